@@ -1,0 +1,545 @@
+#include "framework/ConfigFileBase.h"
+
+#include <cerrno>
+#include <climits>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iconv.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <xercesc/framework/LocalFileInputSource.hpp>
+#include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLResourceIdentifier.hpp>
+#include <xercesc/util/XMLString.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include "framework/ConfigFileAdmin.h"
+#include "platform/util/DES.h"
+#include "platform/util/FileUtil.h"
+
+using xercesc::XMLUni;
+
+namespace {
+// Entity expansions allowed in one document. Configuration files use none; the limit only
+// bounds what a hostile file can cost.
+constexpr unsigned kEntityExpansionLimit = 1000;
+
+const char* kInvalidFileLine = "Invalid configuration file, using defaults";
+
+std::map<std::string, configClass_t> buildClassTable() {
+    std::map<std::string, configClass_t> table;
+    for (unsigned cls = 1; cls < CC_COUNT; ++cls) {
+        if (const char* name = configClassIndexName(cls)) {
+            table.emplace(name, static_cast<configClass_t>(cls));
+        }
+    }
+    return table;
+}
+
+// Percent-decoding of a schema location ("%20" and the like) to a file-system path.
+std::string decodeUri(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+            out += static_cast<char>(std::strtol(text.substr(i + 1, 2).c_str(), nullptr, 16));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string realPath(const std::string& path) {
+    char buffer[PATH_MAX];
+    if (!::realpath(path.c_str(), buffer)) return std::string();
+    return buffer;
+}
+}  // namespace
+
+// Library start-up, in this order: overrides and debug level, process locale, XML parser
+// platform (terminated by xmlMonitor at unload), class table.
+uint32_t ConfigFileBase::debug = 0;
+std::string ConfigFileBase::alternativeXSDDirectory;
+std::string ConfigFileBase::alternativeXMLDirectory;
+std::string ConfigFileBase::alternativeXSDPath;
+const ConfigFileInfo* ConfigFileBase::validationRecord = nullptr;
+ConfigFileBase::XMLPlatformMonitor ConfigFileBase::xmlMonitor;
+const std::map<std::string, configClass_t> ConfigFileBase::classes = buildClassTable();
+
+ConfigFileBase::XMLPlatformMonitor::XMLPlatformMonitor() {
+    std::setlocale(LC_ALL, "en_US.UTF-8");
+    xercesc::XMLPlatformUtils::Initialize(XMLUni::fgXercescDefaultLocale);
+}
+
+ConfigFileBase::XMLPlatformMonitor::~XMLPlatformMonitor() {
+    xercesc::XMLPlatformUtils::Terminate();
+}
+
+// ---------------------------------------------------------------------------------------
+// Schema resolver
+
+void LocalSchemaResolver::allow(const std::string& directory) {
+    std::string real = realPath(directory);
+    if (!real.empty()) {
+        if (real.back() != '/') real += '/';
+        allowed.push_back(real);
+    }
+}
+
+void LocalSchemaResolver::clear() {
+    allowed.clear();
+    refused = false;
+}
+
+xercesc::InputSource* LocalSchemaResolver::resolveEntity(xercesc::XMLResourceIdentifier* resource) {
+    using xercesc::XMLResourceIdentifier;
+    std::string systemId = xmlToUtf8(resource->getSystemId());
+    auto type = resource->getResourceIdentifierType();
+    bool schemaDocument = type == XMLResourceIdentifier::SchemaGrammar || type == XMLResourceIdentifier::SchemaImport ||
+                          type == XMLResourceIdentifier::SchemaInclude || type == XMLResourceIdentifier::SchemaRedefine;
+    if (schemaDocument && !systemId.empty()) {
+        std::string path = systemId;
+        if (path.compare(0, 7, "file://") == 0) {
+            path = path.substr(7);
+        }
+        bool hasScheme = path.find("://") != std::string::npos;
+        if (!hasScheme) {
+            path = decodeUri(path);
+            if (path[0] != '/') {
+                std::string base = xmlToUtf8(resource->getBaseURI());
+                if (base.compare(0, 7, "file://") == 0) base = base.substr(7);
+                base = decodeUri(base);
+                std::string::size_type slash = base.rfind('/');
+                path = (slash == std::string::npos ? std::string() : base.substr(0, slash + 1)) + path;
+            }
+            std::string real = realPath(path);
+            for (const std::string& dir : allowed) {
+                if (!real.empty() && real.compare(0, dir.size(), dir) == 0) {
+                    std::basic_string<XMLCh> xmlPath = utf8ToXml(real);
+                    return new xercesc::LocalFileInputSource(xmlPath.c_str());
+                }
+            }
+        }
+    }
+    refused = true;
+    LogLine(LogLevel::Error, "ConfigFileBase", "resolveEntity") << "refused external resource \"" << systemId << "\"";
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------
+// Parser handles
+
+ConfigFileBase::parseptr_t::parseptr_t(AbstractParser* parser) {
+    try {
+        ptr.reset(parser);
+    } catch (...) {
+        // shared_ptr deletes the parser itself when the count cannot be allocated
+        throw;
+    }
+}
+
+ConfigFileBase::parseptr_t& ConfigFileBase::parseptr_t::operator=(AbstractParser* parser) {
+    ptr.reset(parser);
+    return *this;
+}
+
+// ---------------------------------------------------------------------------------------
+// Construction
+
+ConfigFileBase::ConfigFileBase(configClass_t cls, const char* root, ConfigFileInfo* info)
+    : configClass(cls), fileLines(std::make_shared<std::vector<std::string>>()), rootTag(root), fileInfo(info) {
+    try {
+        ConfigFileBase::initXMLReader();
+    } catch (const xercesc::XMLException& e) {
+        LogLine(LogLevel::Error, "ConfigFileBase", "ConfigFileBase")
+            << "Xerces initialization failed: " << xmlToUtf8(e.getMessage());
+        delete xmlReader;
+        xmlReader = nullptr;
+        return;
+    }
+    if (debug >= 1) {
+        LogLine(LogLevel::Debug, "ConfigFileBase", "ConfigFileBase") << "Xerces successfully initialized: " << configClass;
+    }
+}
+
+ConfigFileBase::~ConfigFileBase() {
+    delete xmlReader;
+    if (debug >= 1) {
+        LogLine(LogLevel::Debug, "ConfigFileBase", "~ConfigFileBase") << "Xerces successfully terminated";
+    }
+}
+
+void ConfigFileBase::initXMLReader() {
+    xmlReader = xercesc::XMLReaderFactory::createXMLReader(xercesc::XMLPlatformUtils::fgMemoryManager);
+    xmlReader->setFeature(XMLUni::fgSAX2CoreValidation, true);
+    xmlReader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
+    xmlReader->setFeature(XMLUni::fgXercesSchema, true);
+    xmlReader->setFeature(XMLUni::fgXercesContinueAfterFatalError, false);
+    xmlReader->setFeature(XMLUni::fgXercesValidationErrorAsFatal, true);
+    // Local reading only: schemas from the configured directories, no other entity, no DTD.
+    xmlReader->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
+    xmlReader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
+    securityManager.setEntityExpansionLimit(kEntityExpansionLimit);
+    xmlReader->setProperty(XMLUni::fgXercesSecurityManager, &securityManager);
+    if (auto* impl = dynamic_cast<xercesc::SAX2XMLReaderImpl*>(xmlReader)) {
+        impl->setXMLEntityResolver(&resolver);
+    }
+    xmlReader->setContentHandler(this);
+    xmlReader->setErrorHandler(this);
+    xmlReader->setLexicalHandler(this);
+}
+
+// ---------------------------------------------------------------------------------------
+// Reading
+
+std::string ConfigFileBase::schemaDirectoryPath() {
+    return alternativeXSDPath.empty() ? std::string(ConfigFileInfo::DEF_XSD_DIR) : alternativeXSDPath;
+}
+
+void ConfigFileBase::invalidate() {
+    setDefaults();
+    fileLines = std::make_shared<std::vector<std::string>>(1, kInvalidFileLine);
+}
+
+void ConfigFileBase::parseFile(const std::string& path, const std::string& schemaLocation, const char* logClass,
+                               bool assureFile, void (*reportFailure)(const std::string& message)) {
+    try {
+        std::basic_string<XMLCh> location = utf8ToXml(schemaLocation);
+        xmlReader->setProperty(XMLUni::fgXercesSchemaExternalSchemaLocation, const_cast<XMLCh*>(location.c_str()));
+        valid = true;
+        if (assureFile) assureFileExistenceAndContent(path);
+        xmlReader->parse(path.c_str());
+        if (debug >= 1) {
+            LogLine(LogLevel::Debug, logClass, "readConfigFile")
+                << "parse error count: " << static_cast<unsigned long long>(xmlReader->getErrorCount());
+        }
+        if (xmlReader->getErrorCount() != 0) valid = false;
+    } catch (const xercesc::SAXParseException& e) {
+        error(e);
+    } catch (const xercesc::SAXException& e) {
+        valid = false;
+        reportFailure(xmlToUtf8(e.getMessage()));
+    } catch (const xercesc::XMLException& e) {
+        valid = false;
+        reportFailure(xmlToUtf8(e.getMessage()));
+    } catch (...) {
+        valid = false;
+        reportFailure("unexpected exception");
+    }
+    if (resolver.refusedAny()) valid = false;
+}
+
+void ConfigFileBase::readConfigFile() {
+    const ConfigFileInfo* info = nullptr;
+    bool candidate = validationRecord && validationRecord->configClass == configClass;
+    if (candidate) {
+        info = validationRecord;
+    } else {
+        info = ConfigFileAdmin::getInstance().getFileInfo(configClass);
+    }
+    if (!info) {
+        LogLine(LogLevel::Error, "ConfigFileBase", "readConfigFile")
+            << "cannot read XML file for " << configClass << ", no meta data (i.e. XML file path) available";
+        return;
+    }
+    if (debug >= 1) {
+        LogLine(LogLevel::Debug, "ConfigFileBase", "readConfigFile") << *info;
+    }
+
+    std::string schemaDir = !alternativeXSDDirectory.empty() ? alternativeXSDDirectory
+                            : !info->schemaDirectory.empty() ? info->schemaDirectory
+                                                             : std::string(ConfigFileInfo::DEF_XSD_DIR);
+    std::string instanceDir;
+    if (candidate) {
+        instanceDir = !info->instanceDirectory.empty() ? info->instanceDirectory : std::string(ConfigFileInfo::DEF_XML_DIR);
+    } else {
+        instanceDir = !alternativeXMLDirectory.empty() ? alternativeXMLDirectory
+                      : !info->instanceDirectory.empty() ? info->instanceDirectory
+                                                         : std::string(ConfigFileInfo::DEF_XML_DIR);
+    }
+    xmlFilePath = instanceDir + info->instance;
+    std::string commonDir = !alternativeXSDDirectory.empty() ? alternativeXSDDirectory : std::string(ConfigFileInfo::DEF_XSD_DIR);
+    std::string location = info->nameSpace + " " + schemaDir + info->schema + " " + ConfigFileInfo::QV_XML_NAMESPACE +
+                           " " + commonDir + "Globals.xsd " + ConfigFileInfo::QV_XML_NAMESPACE + " " + commonDir +
+                           "CANTypes.xsd";
+    std::string instanceName = info->instance;
+
+    if (!xmlReader) {
+        // The reader could not be created: the file cannot be judged.
+        valid = false;
+    } else {
+        resolver.clear();
+        resolver.allow(decodeUri(schemaDir));
+        resolver.allow(decodeUri(commonDir));
+        std::string path = xmlFilePath;
+        if (debug >= 1) {
+            // The record's instance name, not the path, is named in this line.
+            LogLine(LogLevel::Debug, "ConfigFileBase", "readConfigFile") << "parsing XML file " << instanceName;
+        }
+        parseFile(path, location, "ConfigFileBase", true, [](const std::string& message) {
+            LogLine(LogLevel::Error, "ConfigFileBase", "readConfigFile") << "XML parsing failed: " << message;
+        });
+    }
+
+    if (valid) {
+        captureLines(xmlFilePath);
+        return;
+    }
+    invalidate();
+    LogLine(LogLevel::Error, "ConfigFileBase", "readConfigFile")
+        << "invalid configuration file \"" << instanceName << "\", using defaults";
+}
+
+void ConfigFileBase::captureLines(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) return;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) fileLines->push_back(line);
+    }
+}
+
+void ConfigFileBase::assureFileExistenceAndContent(const std::string& path) {
+    struct stat st {};
+    if (!path.empty() && ::stat(path.c_str(), &st) == 0 && getFileSize(path) != 0) {
+        return;
+    }
+    LogLine(LogLevel::Error, "ConfigFileBase", "assureFileExistenceAndContent") << path << " does not exist or has no size";
+    if (!path.empty()) ::unlink(path.c_str());
+    std::string::size_type slash = path.rfind('/');
+    std::string source = std::string(ConfigFileInfo::DEF_XSD_DIR) + (slash == std::string::npos ? path : path.substr(slash + 1));
+    if (cpFile(source, path, false) < 0) {
+        LogLine(LogLevel::Error, "ConfigFileBase", "assureFileExistenceAndContent")
+            << "failed to copy default configuration " << source << " to " << path;
+        valid = false;
+    } else {
+        LogLine(LogLevel::Info, "ConfigFileBase", "assureFileExistenceAndContent") << "using default configuration from " << source;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// SAX handlers
+
+void ConfigFileBase::startElement(const XMLCh* const, const XMLCh* const localName, const XMLCh* const,
+                                  const xercesc::Attributes& attributes) {
+    std::string name = xmlToUtf8(localName);
+    if (debug >= 3) {
+        LogLine(LogLevel::Debug, "ConfigFileBase", "startElement") << "start XML element: " << name;
+    }
+    auto it = parserMap.find(name.c_str());
+    if (it != parserMap.end()) {
+        currentElement = name;
+        if (it->second) it->second->clearTarget();
+    } else {
+        currentElement.clear();
+        LogLine(LogLevel::Warning, "ConfigFileBase", "startElement")
+            << "parsing XML configuration: read unknown element \"" << name << "\"";
+    }
+    if (rootTag && !currentElement.empty() && strcasecmp(currentElement.c_str(), rootTag) == 0) {
+        readBackupArchive(attributes);
+    }
+}
+
+void ConfigFileBase::readBackupArchive(const xercesc::Attributes& attributes) {
+    static const std::basic_string<XMLCh> qname = utf8ToXml("qvzl:backupArchive");
+    if (const XMLCh* value = attributes.getValue(qname.c_str())) {
+        backupArchive = xmlToUtf8(value);
+    }
+    if (debug >= 2) {
+        LogLine(LogLevel::Debug, "ConfigFileBase", "readBackupArchive") << "backup archive: " << backupArchive;
+    }
+}
+
+void ConfigFileBase::characters(const XMLCh* const chars, const XMLSize_t length) {
+    // Built from (chars, length): the run is not relied on to be zero-terminated.
+    std::basic_string<XMLCh> run(chars, length);
+    ParserMap::iterator entry = currentElement.empty() ? parserMap.end() : parserMap.find(currentElement.c_str());
+    if (debug >= 3) {
+        bool secret = !currentElement.empty() &&
+                      (secretElements.count(currentElement) || (entry != parserMap.end() && entry->second &&
+                                                                entry->second->isSecret()));
+        LogLine(LogLevel::Debug, "ConfigFileBase", "characters")
+            << "parsing chars: " << (secret ? PasswordParser::PLACEHOLDER : xmlToUtf8(run.c_str(), run.size()));
+    }
+    if (!currentElement.empty()) {
+        if (entry != parserMap.end() && entry->second) {
+            if (!entry->second->parse(run.c_str())) valid = false;
+        }
+    } else if (debug >= 1) {
+        LogLine(LogLevel::Debug, "ConfigFileBase", "characters") << "read unknown XML data: " << xmlToUtf8(run.c_str(), run.size());
+    }
+}
+
+void ConfigFileBase::endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const) {}
+
+void ConfigFileBase::setDocumentLocator(const xercesc::Locator* const loc) {
+    locator = loc;
+    if (debug >= 2) {
+        LogLine(LogLevel::Debug, "ConfigFileBase", "setDocumentLocator") << "locator set";
+    }
+}
+
+void ConfigFileBase::error(const xercesc::SAXParseException& e) {
+    valid = false;
+    LogLine(LogLevel::Error, "ConfigFileBase", "error")
+        << "parsing XML configuration: " << xmlToUtf8(e.getMessage()) << " in file " << xmlToUtf8(e.getSystemId())
+        << " at line: " << static_cast<unsigned long long>(e.getLineNumber());
+}
+
+void ConfigFileBase::fatalError(const xercesc::SAXParseException& e) {
+    error(e);
+}
+
+void ConfigFileBase::warning(const xercesc::SAXParseException& e) {
+    LogLine(LogLevel::Warning, "ConfigFileBase", "warning")
+        << "parsing XML configuration: " << xmlToUtf8(e.getMessage()) << " in file " << xmlToUtf8(e.getSystemId())
+        << " at line: " << static_cast<unsigned long long>(e.getLineNumber());
+}
+
+void ConfigFileBase::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
+    throwParseException("document type declarations are not allowed in configuration files");
+}
+
+void ConfigFileBase::throwParseException(const char* message) {
+    std::basic_string<XMLCh> text = utf8ToXml(message ? message : "");
+    if (locator) {
+        throw xercesc::SAXParseException(text.c_str(), locator->getPublicId(), locator->getSystemId(),
+                                         locator->getLineNumber(), locator->getColumnNumber());
+    }
+    throw xercesc::SAXException(text.c_str());
+}
+
+// ---------------------------------------------------------------------------------------
+// Table and statics
+
+void ConfigFileBase::addParsers(std::initializer_list<ParserEntry> entries) {
+    for (const ParserEntry& entry : entries) {
+        parserMap.insert(entry);
+    }
+}
+
+bool ConfigFileBase::nameIs(const XMLCh* localName, const char* name) {
+    return strcasecmp(xmlToUtf8(localName).c_str(), name) == 0;
+}
+
+std::string ConfigFileBase::toString(const XMLCh* text) {
+    return xmlToUtf8(text);
+}
+
+void ConfigFileBase::setXsdDirectory(const std::string& directory) {
+    alternativeXSDPath = directory;
+    alternativeXSDDirectory.clear();
+    for (char c : directory) {
+        if (c == ' ') {
+            alternativeXSDDirectory += "%20";
+        } else {
+            alternativeXSDDirectory += c;
+        }
+    }
+    if (!alternativeXSDDirectory.empty()) {
+        addTerminatingSlash(alternativeXSDDirectory);
+        addTerminatingSlash(alternativeXSDPath);
+    }
+}
+
+void ConfigFileBase::setXmlDirectory(const std::string& directory) {
+    alternativeXMLDirectory = directory;
+    if (!alternativeXMLDirectory.empty()) addTerminatingSlash(alternativeXMLDirectory);
+}
+
+configClass_t ConfigFileBase::getConfigClass(const char* name) {
+    if (!name) return CC_NONE;
+    auto it = classes.find(name);
+    return it == classes.end() ? CC_NONE : it->second;
+}
+
+const char* ConfigFileBase::printActive(bool active) {
+    return active ? "active" : "not active";
+}
+
+// ---------------------------------------------------------------------------------------
+// Value parsers
+
+bool ConfigFileBase::BoolParser::parse(const XMLCh* text) {
+    std::string value = xmlToUtf8(text);
+    *target = value == "true" || value == "1";
+    return true;
+}
+
+bool ConfigFileBase::DoubleParser::parse(const XMLCh* text) {
+    std::istringstream in(xmlToUtf8(text));
+    in.imbue(std::locale::classic());
+    double value = 0;
+    in >> value;
+    *target = in.fail() ? 0.0 : value;
+    return true;
+}
+
+bool ConfigFileBase::ChannelIDListParser::parse(const XMLCh* text) {
+    forEachToken(xmlToUtf8(text), [this](const std::string& token) {
+        target->insert(static_cast<unsigned char>(parseInt32(token) & 0xFF));
+    });
+    return true;
+}
+
+bool ConfigFileBase::PasswordParser::parse(const XMLCh* text) {
+    std::string stored = xmlToUtf8(text);
+    if (debug >= 1) {
+        std::cout << "[DEBUG] password string encrypted: \"" << PLACEHOLDER << "\"" << std::endl;
+    }
+    if (!stored.empty()) {
+        DES::decrypt(stored, *target);
+        if (debug >= 1) {
+            std::cout << "[DEBUG] password int    encrypted: \"" << PLACEHOLDER << "\"" << std::endl;
+        }
+    } else {
+        target->clear();
+    }
+    return true;
+}
+
+bool ConfigFileBase::Utf8ToIsoConverter::parse(const XMLCh* text) {
+    std::string input = xmlToUtf8(text);
+    std::vector<char> output(input.size() + 1, '\0');
+    if (debug >= 1) {
+        hexdump(std::cout, input.data(), input.size(), "[DEBUG] utf8", 16, 0, true);
+    }
+    iconv_t cd = iconv_open("ISO-8859-1", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        int err = errno;
+        LogLine(LogLevel::Error, "ConfigFileBase", "parse") << "cannot open conversion descriptor. " << std::strerror(err);
+        *target = input;
+        return false;
+    }
+    char* in = input.empty() ? nullptr : &input[0];
+    size_t inLeft = input.size();
+    char* out = output.data();
+    size_t outLeft = input.size();
+    bool ok = true;
+    while (inLeft > 0) {
+        if (iconv(cd, &in, &inLeft, &out, &outLeft) == static_cast<size_t>(-1)) {
+            // Invalid or unmappable input is not consumed: stop, keep the text unchanged.
+            ok = false;
+            break;
+        }
+    }
+    iconv_close(cd);
+    if (!ok) {
+        *target = input;
+        return false;
+    }
+    *target = std::string(output.data());
+    if (debug >= 1) {
+        hexdump(std::cout, target->data(), target->size(), "[DEBUG] iso", 16, 0, true);
+    }
+    return true;
+}

@@ -1,0 +1,228 @@
+#pragma once
+// Common base of every configuration file: locating, validating and parsing one XML file
+// through a table from element names to value parsers, with defaults on failure.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <strings.h>
+#include <vector>
+#include <xercesc/sax/Locator.hpp>
+#include <xercesc/sax2/Attributes.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/util/SecurityManager.hpp>
+#include <xercesc/util/XMLEntityResolver.hpp>
+
+#include "framework/ConfigFileInfo.h"
+
+// Base of every element-text parser. A parser is bound to one field of the configuration
+// object that owns the table; it never owns that field.
+class AbstractParser {
+public:
+    virtual ~AbstractParser() = default;
+    // Start-tag hook; only the string parsers empty their target.
+    virtual bool clearTarget() { return true; }
+    // One run of the element's text; false rejects it and makes the file invalid.
+    virtual bool parse(const XMLCh* text) = 0;
+    // True for parsers whose text must never reach the log.
+    virtual bool isSecret() const { return false; }
+};
+
+// Resolves the schema documents of one read, and only those that lie in the directories
+// the read allows; every other external resource (entity, DTD, foreign schema) is refused.
+class LocalSchemaResolver : public xercesc::XMLEntityResolver {
+public:
+    void allow(const std::string& directory);
+    void clear();
+    bool refusedAny() const { return refused; }
+    xercesc::InputSource* resolveEntity(xercesc::XMLResourceIdentifier* resource) override;
+
+private:
+    std::vector<std::string> allowed;
+    bool refused = false;
+};
+
+class ConfigFileBase : public xercesc::DefaultHandler {
+    friend class ConfigFileAdmin;
+
+public:
+    // Shared handle of one parser; may be empty (an element that only structures the file).
+    class parseptr_t {
+    public:
+        parseptr_t() = default;
+        parseptr_t(AbstractParser* parser);  // takes ownership
+        parseptr_t& operator=(AbstractParser* parser);
+        AbstractParser* get() const { return ptr.get(); }
+        AbstractParser* operator->() const { return ptr.get(); }
+        explicit operator bool() const { return static_cast<bool>(ptr); }
+        void reset() { ptr.reset(); }
+
+    private:
+        std::shared_ptr<AbstractParser> ptr;
+    };
+
+    // Table ordering: descending, without regard to ASCII case; names equal but for case
+    // are one key, so the first registration of a name wins.
+    struct TagCompare {
+        bool operator()(const char* a, const char* b) const { return strcasecmp(a, b) > 0; }
+    };
+
+    using ParserMap = std::map<const char*, parseptr_t, TagCompare>;
+    using ParserEntry = std::pair<const char*, parseptr_t>;
+
+    class XMLPlatformMonitor {
+    public:
+        XMLPlatformMonitor();
+        virtual ~XMLPlatformMonitor();
+    };
+
+    // Value parsers (defined below).
+    class StringParser;
+    class BoolParser;
+    class DoubleParser;
+    template <class T> class IntParser;
+    template <class T> class HexParser;
+    template <class T> class IntVectorHexParser;
+    template <class T> class IntArrayParser;
+    class ChannelIDListParser;
+    template <class T> class StringMapParser;
+    class PasswordParser;
+    class Utf8ToIsoConverter;
+
+    // Shared enumerations, one byte each (printers in KeywordParsers.h).
+    enum brrMode_t : uint8_t { BRR_SLAVE = 0, BRR_MASTER = 1 };
+    enum ethSpeed_t : uint8_t { ETH_SPEED_AUTO = 0, ETH_SPEED_100M = 1, ETH_SPEED_1G = 2, ETH_SPEED_10G = 3 };
+    enum socketType_t : uint8_t {
+        SOCKET_NONE = 0,
+        SOCKET_RJ45 = 1,
+        SOCKET_100BASE_T1 = 2,
+        SOCKET_1000BASE_T1 = 3,
+        SOCKET_MINI_PHY = 4
+    };
+
+    // Keyword parsers of shared enumerations (defined in KeywordParsers.h).
+    class SerialTRxParser;
+    class SerialParityParser;
+    class SerialProtocolParser;
+    class SerialStopBitParser;
+    class LinVersionParser;
+    class EthernetSpeedParser;
+    class CantypeParser;
+    class BrrModeParser;
+    class DhcpParser;
+    class SocketTypeParser;
+    class FlexRayTypeParser;
+    class CANTypeParser;
+    class SignalValueTypeParser;
+    class SignalEndianParser;
+    class FlexRayBaudRateParser;
+    class DigitalInEdgeTypeParser;
+    class DigitalInSampleModeParser;
+    class AnalogDirectionParser;
+    class BusIdParser;
+
+    ConfigFileBase(configClass_t configClass, const char* rootTag, ConfigFileInfo* fileInfo);
+    ~ConfigFileBase() override;
+    ConfigFileBase(const ConfigFileBase&) = delete;
+    ConfigFileBase& operator=(const ConfigFileBase&) = delete;
+
+    // SAX2 handlers.
+    void characters(const XMLCh* const chars, const XMLSize_t length) override;
+    void endElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName) override;
+    void setDocumentLocator(const xercesc::Locator* const locator) override;
+    void startElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName,
+                      const xercesc::Attributes& attributes) override;
+    void error(const xercesc::SAXParseException& e) override;
+    void fatalError(const xercesc::SAXParseException& e) override;
+    void warning(const xercesc::SAXParseException& e) override;
+    // A document type declaration is refused: configuration files have none.
+    void startDTD(const XMLCh* const name, const XMLCh* const publicId, const XMLCh* const systemId) override;
+
+    virtual void print(std::ostream& out) const = 0;
+    virtual void setDefaults() = 0;
+    virtual void initXMLReader();
+    virtual void readConfigFile();
+
+    bool isValid() const { return valid; }
+    configClass_t getConfigClassOf() const { return configClass; }
+
+    // Aborts the parse with a located parse error; never returns.
+    [[noreturn]] void throwParseException(const char* message);
+    void assureFileExistenceAndContent(const std::string& path);
+    void readBackupArchive(const xercesc::Attributes& attributes);
+
+    static void setXsdDirectory(const std::string& directory);
+    static void setXmlDirectory(const std::string& directory);
+    static configClass_t getConfigClass(const char* name);
+    static const char* printActive(bool active);
+
+    // Full path of the instance file; empty until readConfigFile() ran.
+    std::string xmlFilePath;
+    // Value of the root element's attribute "qvzl:backupArchive".
+    std::string backupArchive;
+    bool valid = false;
+    configClass_t configClass;
+    // Text lines of the file; shared with whoever copies the pointer.
+    std::shared_ptr<std::vector<std::string>> fileLines;
+
+    static uint32_t debug;
+    // Schema-directory override as set ("%20" in place of blanks, trailing '/').
+    static std::string alternativeXSDDirectory;
+    static std::string alternativeXMLDirectory;
+    static const std::map<std::string, configClass_t> classes;
+
+protected:
+    // Sets the schema location and parses path (after the default copy when assureFile);
+    // every exception ends the read as invalid (parse errors reported through error(), the
+    // others through reportFailure). The outcome is `valid`.
+    void parseFile(const std::string& path, const std::string& schemaLocation, const char* logClass, bool assureFile,
+                   void (*reportFailure)(const std::string& message));
+    // The schema documents of the next parse may come only from these directories.
+    void allowSchemaDirectory(const std::string& directory) { resolver.allow(directory); }
+    void clearSchemaDirectories() { resolver.clear(); }
+
+    // Inserts the entries in order; a name already in the table keeps its first parser.
+    void addParsers(std::initializer_list<ParserEntry> entries);
+    // Marks an element whose text is a secret: it never reaches the log.
+    void markSecret(const char* name) { secretElements.insert(name); }
+    // Local name of a SAX name, compared without regard to case.
+    static bool nameIs(const XMLCh* localName, const char* name);
+    // Parser text of the current element as a char string (for subclass handlers).
+    static std::string toString(const XMLCh* text);
+
+    std::string currentElement;
+    ParserMap parserMap;
+    xercesc::SAX2XMLReader* xmlReader = nullptr;
+    const xercesc::Locator* locator = nullptr;
+    const char* rootTag;
+    ConfigFileInfo* fileInfo;
+
+    // Appends every line of path (carriage returns stripped, empty lines skipped).
+    void captureLines(const std::string& path);
+
+private:
+public:
+    // Directory of the index files and default schemas for file-system use (blanks kept).
+    static std::string schemaDirectoryPath();
+
+private:
+    void invalidate();
+
+    std::set<std::string, bool (*)(const std::string&, const std::string&)> secretElements{
+        [](const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) < 0; }};
+    LocalSchemaResolver resolver;
+    xercesc::SecurityManager securityManager;
+
+    // Raw schema-directory override (blanks kept), for file-system paths.
+    static std::string alternativeXSDPath;
+    // While a candidate file is validated: the record read in place of the registry's.
+    static const ConfigFileInfo* validationRecord;
+    static XMLPlatformMonitor xmlMonitor;
+};
+
+#include "framework/ValueParsers.h"
+#include "framework/KeywordParsers.h"

@@ -1,0 +1,2 @@
+#pragma once
+// Keyword parsers of shared enumerations and their printers. Included by ConfigFileBase.h.

@@ -1,0 +1,22 @@
+#pragma once
+// Decryption of the stored passwords of the configuration files.
+//
+// A stored password is the hexadecimal text of single-DES ECB blocks; the plain text is
+// padded with zero bytes to a whole block. The key is not part of the library: the
+// deployment supplies it through setKey(), or in the key file named by keyFilePath()
+// (16 hexadecimal digits), read on the first decryption without a key set.
+
+#include <string>
+
+class DES {
+public:
+    // Sets the 8-byte key; false (and no key) when key is not 8 bytes long.
+    static bool setKey(const std::string& key);
+    // Forgets the key.
+    static void clearKey();
+    // The key file read when no key is set.
+    static const char* keyFilePath();
+    // Decrypts encrypted into plain. Without a key, or for a text that is not whole
+    // hexadecimal blocks, plain is emptied and the result is false.
+    static bool decrypt(std::string encrypted, std::string& plain);
+};

@@ -1,0 +1,41 @@
+#pragma once
+// Log lines of the library: "[LEVEL] Class::method() text", each written whole while
+// LogUtil::logMutex is held. Printers called while a line is being built never take the mutex.
+
+#include <mutex>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+struct LogUtil {
+    static std::mutex logMutex;
+    // Writes the system error text of err and a line end to the standard error.
+    static void printError(int err);
+};
+
+enum class LogLevel { Error, Warning, Info, Debug };
+
+// Prefix of a level: "[ERROR] ", "[WARNING] ", "[INFO] ", "[DEBUG] ".
+const char* logLevelPrefix(LogLevel level);
+
+// One log line. Collects the text and writes it to the standard output when destroyed:
+//   LogLine(LogLevel::Error, "ConfigFileBase", "readConfigFile") << "text " << value;
+// With an empty class name only the level prefix and the text are written.
+class LogLine {
+public:
+    LogLine(LogLevel level, const char* cls, const char* method, std::ostream& out);
+    LogLine(LogLevel level, const char* cls, const char* method);
+    ~LogLine();
+    LogLine(const LogLine&) = delete;
+    LogLine& operator=(const LogLine&) = delete;
+
+    template <class T>
+    LogLine& operator<<(const T& value) {
+        text << value;
+        return *this;
+    }
+
+private:
+    std::ostream& out;
+    std::ostringstream text;
+};
