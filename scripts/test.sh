@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# Installs the packages the build needs (as root, Debian 12), then builds and runs the whole
+# test suite three ways: native x86-64, the device's 32-bit x86 ABI (-m32) and native under
+# ASan+UBSan. Afterwards the native build is installed into a temporary directory and a small
+# client is built against it through the CMake package and through pkg-config.
+# Build trees are kept in out/ (reused by the next run). Any failure ends the script.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+started=$SECONDS
+summary=()
+total_passed=0
+total_failed=0
+total_skipped=0
+
+qv_install_packages all
+
+# ctest_counts log: sets tests, failed and skipped from a ctest log.
+ctest_counts() {
+    local log=$1
+    tests=$(sed -n 's/.* tests failed out of \([0-9][0-9]*\).*/\1/p' "$log" | tail -n 1)
+    failed=$(sed -n 's/.*, \([0-9][0-9]*\) tests\{0,1\} failed out of.*/\1/p' "$log" | tail -n 1)
+    skipped=$(grep -c -E '^[[:space:]]*[0-9]+ - .* \(Skipped\)$' "$log" || true)
+    tests=${tests:-0}
+    failed=${failed:-0}
+}
+
+# run_way name dir "ENV=value ..." cmake-argument...: configure, build, ctest; one summary line.
+run_way() {
+    local name=$1 dir=$2 envs=$3
+    shift 3
+    local begin=$SECONDS tests failed skipped warnings
+    echo
+    echo "== $name: configure and build in $dir"
+    mkdir -p "$dir"
+    # shellcheck disable=SC2086
+    if ! (if [[ -n $envs ]]; then export $envs; fi && qv_configure_build "$dir" "$@"); then
+        echo "== $name: FAILED (configure or build)"
+        exit 1
+    fi
+    warnings=$(grep -c 'warning:' "$dir/build.log" || true)
+    echo "== $name: ctest"
+    # shellcheck disable=SC2086
+    if ! env $envs ctest --test-dir "$dir" --output-on-failure --no-tests=ignore -j "$QV_JOBS" 2>&1 |
+        tee "$dir/ctest.log"; then
+        ctest_counts "$dir/ctest.log"
+        echo "== $name: FAILED ($failed of $tests tests failed)"
+        exit 1
+    fi
+    ctest_counts "$dir/ctest.log"
+    local line
+    line=$(printf '%-34s %4d passed, %d failed, %d skipped; %d compiler warnings; %ds' "$name:" \
+        $((tests - failed - skipped)) "$failed" "$skipped" "$warnings" $((SECONDS - begin)))
+    echo "== $line"
+    summary+=("$line")
+    total_passed=$((total_passed + tests - failed - skipped))
+    total_failed=$((total_failed + failed))
+    total_skipped=$((total_skipped + skipped))
+}
+
+out=$QV_ROOT/out
+run_way "native x86-64 (RelWithDebInfo)" "$out/native" "" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQVCONFIG_BUILD_TESTS=ON
+run_way "i386 -m32 (RelWithDebInfo)" "$out/i386" "" \
+    -DCMAKE_TOOLCHAIN_FILE="$QV_ROOT/cmake/i386-linux-gnu.cmake" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQVCONFIG_BUILD_TESTS=ON
+run_way "native ASan+UBSan (Debug)" "$out/sanitize" \
+    "ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1" \
+    -DCMAKE_BUILD_TYPE=Debug -DQVCONFIG_SANITIZE=ON -DQVCONFIG_BUILD_TESTS=ON
+
+# The installed package: headers, library with its SONAME, CMake package, pc file, sample
+# configuration below DESTDIR (never the host's /opt or /var/opt).
+echo
+echo "== installed package"
+begin=$SECONDS
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+[[ -n $stage && $stage != / ]]
+DESTDIR=$stage cmake --install "$out/native" --prefix /usr/local
+
+fail() {
+    echo "== installed package: FAILED ($1)"
+    exit 1
+}
+prefix=$stage/usr/local
+pcfile=$(find "$prefix" -name qvconfig.pc -print -quit)
+config=$(find "$prefix" -name qvconfigConfig.cmake -print -quit)
+[[ -n $pcfile ]] || fail "no qvconfig.pc"
+[[ -n $config ]] || fail "no qvconfigConfig.cmake"
+[[ -f $prefix/include/qvconfig/framework/ConfigFileInfo.h ]] || fail "public headers missing"
+library=$(find "$prefix" -name 'libqvconfig.so.*.*' -print -quit)
+readelf -d "$library" | grep -q 'SONAME.*\[libqvconfig\.so\.1\]' || fail "SONAME of $library"
+if [[ -f $QV_ROOT/etc/DeviceConfiguration.xml ]]; then
+    [[ -f $stage/opt/quorvel/etc/DeviceConfiguration.xml ]] || fail "index file not in the schema directory"
+    [[ ! -e $stage/var/opt/quorvel/etc/DeviceConfiguration.xml ]] || fail "index file in the instance directory"
+fi
+
+consumer=$stage/consumer-cmake
+cmake -S "$QV_ROOT/tests/consumer" -B "$consumer" -DCMAKE_PREFIX_PATH="$prefix" || fail "find_package"
+cmake --build "$consumer" --parallel "$QV_JOBS" || fail "build through find_package"
+printed=$("$consumer/consumer") || fail "client built through find_package did not run"
+[[ $printed == Analog ]] || fail "client built through find_package printed '$printed'"
+echo "== client through find_package printed: $printed"
+
+export PKG_CONFIG_PATH=${pcfile%/*}
+pkg-config --exists qvconfig || fail "pkg-config does not find qvconfig"
+[[ " $(pkg-config --libs qvconfig) " != *" -lnettle "* ]] || fail "nettle in Libs"
+[[ " $(pkg-config --static --libs qvconfig) " == *" -lnettle "* ]] || fail "nettle not in the static libs"
+read -r -a flags <<<"$(pkg-config --cflags --libs qvconfig)"
+g++ -std=c++17 -Wall -Wextra "$QV_ROOT/tests/consumer/main.cpp" "${flags[@]}" \
+    -Wl,-rpath,"$(pkg-config --variable=libdir qvconfig)" -o "$stage/consumer-pc" || fail "build through pkg-config"
+printed=$("$stage/consumer-pc") || fail "client built through pkg-config did not run"
+[[ $printed == Analog ]] || fail "client built through pkg-config printed '$printed'"
+echo "== client through pkg-config printed: $printed"
+summary+=("$(printf '%-34s %4d passed, 0 failed; %ds' "installed package:" 2 $((SECONDS - begin)))")
+total_passed=$((total_passed + 2))
+
+echo
+echo "== summary ($((SECONDS - started))s)"
+for line in "${summary[@]}"; do
+    echo "   $line"
+done
+echo "test.sh: $total_passed passed, $total_failed failed, $total_skipped skipped"
