@@ -38,6 +38,9 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/qvconfig.pc DESTINATION ${QVCONFIG_PC_
 
 # Sample configuration: schemas, index files and the default copies of the instance files in
 # the schema directory; the instance files (all but the two index files) in the instance directory.
+if(NOT IS_DIRECTORY ${PROJECT_SOURCE_DIR}/etc)
+  return()
+endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/etc/
   DESTINATION ${QVCONFIG_SCHEMA_DIR}
   COMPONENT sample-config

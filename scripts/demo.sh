@@ -10,6 +10,10 @@ qv_install_packages native
 build=$QV_ROOT/out/demo
 qv_configure_build "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQVCONFIG_BUILD_TESTS=OFF -DQVCONFIG_BUILD_TOOLS=ON
 
+if [[ ! -d $QV_ROOT/etc ]]; then
+    echo "== demo: no sample configuration in $QV_ROOT/etc"
+    exit 1
+fi
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
 cp -R "$QV_ROOT/etc/." "$config/"
