@@ -1,10 +1,28 @@
 // Reads the sample configuration through the library and prints every dump.
 //   qvconfig-demo [schema-directory [instance-directory]]
 
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/ConfigFileAdmin.h"
+
+namespace {
+using Builder = std::function<std::unique_ptr<ConfigFileBase>()>;
+
+template <class T>
+Builder make() {
+    return [] { return std::unique_ptr<ConfigFileBase>(new T()); };
+}
+
+// Every configuration object the demo reads, in the order it prints them.
+std::vector<Builder> builders() {
+    return {
+    };
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string schemaDir = argc > 1 ? argv[1] : QVCONFIG_SAMPLE_DIR;
@@ -14,5 +32,11 @@ int main(int argc, char** argv) {
 
     ConfigFileAdmin& admin = ConfigFileAdmin::getInstance();
     admin.print(std::cout);
-    return admin.isValid() ? 0 : 1;
+    bool allValid = admin.isValid();
+    for (const Builder& build : builders()) {
+        std::unique_ptr<ConfigFileBase> file = build();
+        file->print(std::cout);
+        allValid = allValid && file->isValid();
+    }
+    return allValid ? 0 : 1;
 }
