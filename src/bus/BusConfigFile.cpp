@@ -1,0 +1,76 @@
+#include "bus/BusConfigFile.h"
+
+BusConfigFile::BusConfigFile(configClass_t cls, const char* root)
+    : ConfigFileBase(cls, root, nullptr), acceptAllChannels(true) {
+    init();
+}
+
+BusConfigFile::BusConfigFile(configClass_t cls, const char* root, const std::set<unsigned char>& channels,
+                             const WakeUpConfig& wake)
+    : ConfigFileBase(cls, root, nullptr),
+      keepAwakeConfig(wake),
+      wakeUpConfig(wake),
+      moduleChannels(channels),
+      acceptAllChannels(false),
+      offeredChannels(channels) {
+    init();
+}
+
+BusConfigFile::BusConfigFile(configClass_t cls, const char* root, const std::set<unsigned char>& channels,
+                             const WakeUpConfig& keepAwakeGroups, const WakeUpConfig& wakeUpGroups,
+                             const WakeUpConfig& nmlGroups)
+    : ConfigFileBase(cls, root, nullptr),
+      keepAwakeConfig(keepAwakeGroups),
+      wakeUpConfig(wakeUpGroups),
+      nmlConfig(nmlGroups),
+      moduleChannels(channels),
+      acceptAllChannels(false),
+      offeredChannels(channels) {
+    init();
+}
+
+void BusConfigFile::init() {
+    addParsers({
+        {TAG_WAKEUP, new BoolParser(&wakeUp)},
+        {TAG_KEEPAWAKE, new BoolParser(&keepAwake)},
+        {TAG_NML, new BoolParser(&nml)},
+    });
+}
+
+void BusConfigFile::handleWakeForChannel(unsigned char channel, WakeUpConfig* keepAwakeTarget,
+                                         WakeUpConfig* wakeUpTarget, WakeUpConfig* nmlTarget) {
+    struct Kind {
+        bool& flag;
+        WakeUpConfig* target;
+    } kinds[] = {
+        {keepAwake, keepAwakeTarget ? keepAwakeTarget : &keepAwakeConfig},
+        {wakeUp, wakeUpTarget ? wakeUpTarget : &wakeUpConfig},
+        {nml, nmlTarget ? nmlTarget : &nmlConfig},
+    };
+    for (Kind& kind : kinds) {
+        if (!kind.flag) continue;
+        for (WakeUpGroup& group : kind.target->groups) {
+            if (group.channels.count(channel)) {
+                group.active = true;
+                kind.target->channels.insert(group.channels.begin(), group.channels.end());
+                break;
+            }
+        }
+        kind.flag = false;
+    }
+}
+
+void BusConfigFile::resetRecordFlags() {
+    keepAwake = false;
+    wakeUp = false;
+    nml = false;
+}
+
+bool BusConfigFile::claimChannel(unsigned char channel) {
+    if (acceptAllChannels) return true;
+    return moduleChannels.erase(channel) != 0;
+}
+
+std::set<unsigned char> BusConfigFile::channelsWithoutRecord() const {
+    return valid ? moduleChannels : offeredChannels;
+}
