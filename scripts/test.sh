@@ -64,8 +64,9 @@ run_way "native x86-64 (RelWithDebInfo)" "$out/native" "" \
 run_way "i386 -m32 (RelWithDebInfo)" "$out/i386" "" \
     -DCMAKE_TOOLCHAIN_FILE="$QV_ROOT/cmake/i386-linux-gnu.cmake" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQVCONFIG_BUILD_TESTS=ON
+# Leaks fail a test; the slow unwinder gives whole stacks through Xerces-C (no frame pointers).
 run_way "native ASan+UBSan (Debug)" "$out/sanitize" \
-    "ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1" \
+    "ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1" \
     -DCMAKE_BUILD_TYPE=Debug -DQVCONFIG_SANITIZE=ON -DQVCONFIG_BUILD_TESTS=ON
 
 # The installed package: headers, library with its SONAME, CMake package, pc file, sample
