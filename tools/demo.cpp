@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ethernet/EthernetConfigFile.h"
 #include "framework/ConfigFileAdmin.h"
 
 namespace {
@@ -20,6 +21,7 @@ Builder make() {
 // Every configuration object the demo reads, in the order it prints them.
 std::vector<Builder> builders() {
     return {
+        make<EthernetConfigFile>(),
     };
 }
 }  // namespace

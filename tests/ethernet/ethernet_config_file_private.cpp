@@ -1,0 +1,123 @@
+// The Ethernet interface file with the fixed directories: a missing or empty instance file is
+// replaced by the default copy from /opt/quorvel/etc/. These tests run where /opt and /var/opt
+// are private, empty tmpfs mounts and skip elsewhere.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "ethernet/EthernetConfigFile.h"
+#include "framework/ConfigFileAdmin.h"
+#include "support/OutputCapture.h"
+#include "support/PrivateDirs.h"
+#include "support/TempConfig.h"
+
+namespace {
+const std::string kDefaultDir = "/opt/quorvel/etc/";
+
+class EthernetDefaultCopyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!privateDirsAvailable()) GTEST_SKIP() << "no private mount namespace for /opt and /var/opt";
+        config.copySample("Ethernet.xsd");
+        config.addRecord(TempConfig::Firmware, {"ETHERNET", "Ethernet.xsd", "Ethernet.xml"});
+        config.writeIndexFiles();
+        config.setOverrides();
+        CaptureStdout quiet;
+        ConfigFileAdmin::getInstance();
+    }
+
+    std::unique_ptr<EthernetConfigFile> build() {
+        CaptureStdout out;
+        auto file = std::make_unique<EthernetConfigFile>();
+        log = out.lines();
+        return file;
+    }
+
+    static void installDefaultCopy() {
+        ASSERT_TRUE(::mkdir("/opt/quorvel", 0755) == 0 || errno == EEXIST);
+        ASSERT_TRUE(::mkdir(kDefaultDir.c_str(), 0755) == 0 || errno == EEXIST);
+        std::ofstream out(kDefaultDir + "Ethernet.xml", std::ios::binary | std::ios::trunc);
+        out << TempConfig::readSample("Ethernet.xml");
+        ASSERT_TRUE(out.good());
+    }
+
+    std::string missingLine() const {
+        return "[ERROR] ConfigFileBase::assureFileExistenceAndContent() " + config.path("Ethernet.xml") +
+               " does not exist or has no size";
+    }
+
+    TempConfig config;
+    std::vector<std::string> log;
+};
+
+std::string dump(const EthernetConfigFile& file) {
+    std::ostringstream out;
+    file.print(out);
+    return out.str();
+}
+}  // namespace
+
+TEST_F(EthernetDefaultCopyTest, MissingInstanceIsReadFromTheDefaultCopy) {
+    installDefaultCopy();
+    std::unique_ptr<EthernetConfigFile> file = build();
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       missingLine(),
+                       "[INFO] ConfigFileBase::assureFileExistenceAndContent() using default configuration from " +
+                           kDefaultDir + "Ethernet.xml",
+                   }));
+    EXPECT_TRUE(file->valid);
+    EXPECT_EQ(file->configs.size(), 3u);
+    EXPECT_EQ(file->getTesttoolsConfig().size(), 2u);
+    EXPECT_EQ(config.readFile("Ethernet.xml"), TempConfig::readSample("Ethernet.xml"));
+}
+
+TEST_F(EthernetDefaultCopyTest, EmptyInstanceIsReplacedByTheDefaultCopy) {
+    installDefaultCopy();
+    config.writeFile("Ethernet.xml", "");
+    std::unique_ptr<EthernetConfigFile> file = build();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0], missingLine());
+    EXPECT_TRUE(file->valid);
+    EXPECT_EQ(file->keepAwakeConfig.groups.size(), 2u);
+    EXPECT_EQ(config.readFile("Ethernet.xml"), TempConfig::readSample("Ethernet.xml"));
+}
+
+TEST_F(EthernetDefaultCopyTest, MissingInstanceWithoutDefaultCopyGivesTheDefaults) {
+    std::unique_ptr<EthernetConfigFile> file = build();
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(log[0], missingLine());
+    EXPECT_EQ(log[1], "[ERROR] ConfigFileBase::assureFileExistenceAndContent() failed to copy default configuration " +
+                          kDefaultDir + "Ethernet.xml to " + config.path("Ethernet.xml"));
+    EXPECT_EQ(log.back(),
+              "[ERROR] ConfigFileBase::readConfigFile() invalid configuration file \"Ethernet.xml\", using defaults");
+    EXPECT_FALSE(file->valid);
+    EXPECT_TRUE(file->configs.empty());
+    EXPECT_TRUE(file->filters.empty());
+    EXPECT_TRUE(file->ownMacFiltered.empty());
+    EXPECT_TRUE(file->keepAwakeConfig.groups.empty());
+    EXPECT_EQ(file->ethInterfaceSetup, EthernetConfigFile::ETH_SETUP_ETH0_ETH1);
+    EXPECT_TRUE(file->getTesttoolsConfig().empty());
+    EXPECT_EQ(*file->fileLines, std::vector<std::string>{"Invalid configuration file, using defaults"});
+    EXPECT_EQ(dump(*file),
+              "[INFO] ==================== Ethernet configuration ==================\n"
+              "[INFO] backup archive: \n"
+              "[INFO] ==================== End of configuration ====================\n");
+}
+
+TEST_F(EthernetDefaultCopyTest, EmptyInstanceWithoutDefaultCopyGivesTheDefaults) {
+    config.writeFile("Ethernet.xml", "");
+    std::unique_ptr<EthernetConfigFile> file = build();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log[0], missingLine());
+    EXPECT_FALSE(file->valid);
+    EXPECT_TRUE(file->configs.empty());
+    EXPECT_TRUE(file->getTesttoolsConfig().empty());
+    EXPECT_FALSE(config.exists("Ethernet.xml"));
+}
