@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "bus/HighSpeedCanConfigFile.h"
+#include "bus/LinConfigFile.h"
+#include "bus/LowSpeedCanConfigFile.h"
+#include "bus/MultiTransceiverCanConfigFile.h"
+#include "bus/SerialConfigFile.h"
 #include "ethernet/EthernetConfigFile.h"
 #include "framework/ConfigFileAdmin.h"
 
@@ -21,6 +26,11 @@ Builder make() {
 // Every configuration object the demo reads, in the order it prints them.
 std::vector<Builder> builders() {
     return {
+        make<HighSpeedCanConfigFile>(),
+        make<LowSpeedCanConfigFile>(),
+        make<MultiTransceiverCanConfigFile>(),
+        make<LinConfigFile>(),
+        make<SerialConfigFile>(),
         make<EthernetConfigFile>(),
     };
 }
