@@ -1,0 +1,106 @@
+#include "bus/WakeUpLineConfigFile.h"
+
+#include <iostream>
+#include <utility>
+
+WakeUpLineChannel::WakeUpLineChannel(unsigned char id, const std::string& channelName, bool isActive,
+                                     unsigned int container) {
+    channelID = id;
+    name = channelName;
+    active = isActive;
+    containerID = container;
+}
+
+void WakeUpLineChannel::setDefaults() {
+    CommonChannelConfig::setDefaults();
+    name = DEF_WAKE_UP_LINE_CHANNEL_NAME;
+    amplitude = DEF_AMPLITUDE;
+    duration = DEF_DURATION;
+    pauseDuration = DEF_PAUSE_DURATION;
+    count = DEF_COUNT;
+    recordOwnPulse = false;
+}
+
+std::ostream& operator<<(std::ostream& out, const WakeUpLineChannel& channel) {
+    std::ios::fmtflags saved = out.flags();
+    out << static_cast<const CommonChannelConfig&>(channel) << std::dec << ", amplitude: " << channel.amplitude
+        << "mV, duration: " << channel.duration << "ms, pause duration: " << channel.pauseDuration
+        << "ms, count: " << static_cast<unsigned>(channel.count);
+    out.flags(saved);
+    // Booleans stay words on this stream afterwards.
+    out << ", rec own pulse: " << std::boolalpha << channel.recordOwnPulse;
+    return out;
+}
+
+std::ostream& operator<<(std::ostream& out, const WakeUpLineConfig& config) {
+    for (size_t i = 0; i < config.channels.size(); ++i) {
+        if (i != 0) out << '\n';
+        out << "[INFO] " << config.channels[i];
+    }
+    return out;
+}
+
+WakeUpLineConfigFile::WakeUpLineConfigFile()
+    : ConfigFileBase(CC_WAKEUPLINE, TAG_WAKE_UP_LINE_ROOT, nullptr), acceptAllChannels(true) {
+    wakeUpLineConfig.setDefaults();
+    init();
+}
+
+WakeUpLineConfigFile::WakeUpLineConfigFile(const std::set<unsigned char>& channels)
+    : ConfigFileBase(CC_WAKEUPLINE, TAG_WAKE_UP_LINE_ROOT, nullptr),
+      moduleChannels(channels),
+      acceptAllChannels(false),
+      offeredChannels(channels) {
+    wakeUpLineConfig.setDefaults();
+    init();
+}
+
+void WakeUpLineConfigFile::init() {
+    addParsers({
+        {TAG_WAKE_UP_LINE_ROOT, nullptr},
+        {TAG_WAKE_UP_IMPULSE, nullptr},
+        {TAG_CHANNEL_ID, new IntParser<unsigned char>(&currentPulse.channelID)},
+        {TAG_ACTIVE, new BoolParser(&currentPulse.active)},
+        {TAG_NAME, new StringParser(&currentPulse.name)},
+        {TAG_AMPLITUDE, new IntParser<unsigned short>(&currentPulse.amplitude)},
+        {TAG_DURATION, new IntParser<unsigned short>(&currentPulse.duration)},
+        {TAG_PAUSE_DURATION, new IntParser<unsigned short>(&currentPulse.pauseDuration)},
+        {TAG_COUNT, new IntParser<unsigned char>(&currentPulse.count)},
+        {TAG_RECORD_OWN_PULSE, new BoolParser(&currentPulse.recordOwnPulse)},
+    });
+    readConfigFile();
+    if (acceptAllChannels) return;
+    // After an invalid read the pulses read before the error are gone with the defaults,
+    // so every offered channel needs its default pulse.
+    for (unsigned char channel : valid ? moduleChannels : offeredChannels) {
+        WakeUpLineChannel pulse;
+        pulse.channelID = channel;
+        wakeUpLineConfig.channels.push_back(pulse);
+    }
+}
+
+void WakeUpLineConfigFile::startElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName,
+                                        const xercesc::Attributes& attributes) {
+    ConfigFileBase::startElement(uri, localName, qName, attributes);
+    if (!currentElement.empty() && strcasecmp(currentElement.c_str(), TAG_WAKE_UP_IMPULSE) == 0) {
+        currentPulse.setDefaults();
+    }
+}
+
+void WakeUpLineConfigFile::endElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName) {
+    ConfigFileBase::endElement(uri, localName, qName);
+    if (!nameIs(localName, TAG_WAKE_UP_IMPULSE)) return;
+    if (!acceptAllChannels && moduleChannels.erase(currentPulse.channelID) == 0) return;
+    wakeUpLineConfig.channels.push_back(currentPulse);
+}
+
+void WakeUpLineConfigFile::setDefaults() {
+    wakeUpLineConfig.setDefaults();
+}
+
+void WakeUpLineConfigFile::print(std::ostream& out) const {
+    out << "[INFO] ==================== Wake up line configuration ==================" << '\n';
+    out << "[INFO] backup archive: " << backupArchive << '\n';
+    out << "[INFO] " << wakeUpLineConfig << '\n';
+    out << "[INFO] ==================== End of configuration ====================" << std::endl;
+}
