@@ -39,8 +39,8 @@ ConfigFileAdmin::ConfigFileAdmin() : ConfigFileBase(CC_NONE, nullptr, nullptr) {
 
     // The service file is registered from the fixed instance directory only.
     std::string servicePath = std::string(ConfigFileInfo::DEF_XML_DIR) + "Service.xml";
-    struct stat st {};
-    if (::stat(servicePath.c_str(), &st) == 0 && firmwareFileInfos.count(kServiceClass) == 0) {
+    struct stat64 st {};
+    if (::stat64(servicePath.c_str(), &st) == 0 && firmwareFileInfos.count(kServiceClass) == 0) {
         ConfigFileInfo service;
         service.nameSpace = ConfigFileInfo::QV_XML_NAMESPACE;
         service.schema = "Service.xsd";
@@ -53,8 +53,8 @@ ConfigFileAdmin::ConfigFileAdmin() : ConfigFileBase(CC_NONE, nullptr, nullptr) {
 }
 
 bool ConfigFileAdmin::configFileExists(const char* path) const {
-    struct stat st {};
-    if (path && ::stat(path, &st) == 0) return true;
+    struct stat64 st {};
+    if (path && ::stat64(path, &st) == 0) return true;
     int err = errno;
     std::cerr << "[ERROR] configuration: Cannot open the required configuration file " << (path ? path : "") << std::endl;
     std::cerr << "[ERROR] configuration: " << std::strerror(err) << std::endl;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <iconv.h>
+#include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <xercesc/framework/LocalFileInputSource.hpp>
@@ -56,6 +57,19 @@ std::string decodeUri(const std::string& text) {
     }
     return out;
 }
+
+// The document to parse, always taken as a local file path (never as a URL, whatever the
+// text looks like). A directory opens as no document, which the reader reports as a file it
+// cannot open.
+class LocalDocumentSource : public xercesc::LocalFileInputSource {
+public:
+    explicit LocalDocumentSource(const XMLCh* path) : LocalFileInputSource(path) {}
+    xercesc::BinInputStream* makeStream() const override {
+        struct stat64 st {};
+        if (::stat64(xmlToUtf8(getSystemId()).c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return nullptr;
+        return LocalFileInputSource::makeStream();
+    }
+};
 
 std::string realPath(const std::string& path) {
     char buffer[PATH_MAX];
@@ -121,8 +135,13 @@ xercesc::InputSource* LocalSchemaResolver::resolveEntity(xercesc::XMLResourceIde
                 path = (slash == std::string::npos ? std::string() : base.substr(0, slash + 1)) + path;
             }
             std::string real = realPath(path);
+            if (real.empty()) {
+                refused = true;
+                LogLine(LogLevel::Error, "ConfigFileBase", "resolveEntity") << "cannot find schema document \"" << path << "\"";
+                return nullptr;
+            }
             for (const std::string& dir : allowed) {
-                if (!real.empty() && real.compare(0, dir.size(), dir) == 0) {
+                if (real.compare(0, dir.size(), dir) == 0) {
                     std::basic_string<XMLCh> xmlPath = utf8ToXml(real);
                     return new xercesc::LocalFileInputSource(xmlPath.c_str());
                 }
@@ -216,7 +235,9 @@ void ConfigFileBase::parseFile(const std::string& path, const std::string& schem
         xmlReader->setProperty(XMLUni::fgXercesSchemaExternalSchemaLocation, const_cast<XMLCh*>(location.c_str()));
         valid = true;
         if (assureFile) assureFileExistenceAndContent(path);
-        xmlReader->parse(path.c_str());
+        std::basic_string<XMLCh> xmlPath = utf8ToXml(path);
+        LocalDocumentSource document(xmlPath.c_str());
+        xmlReader->parse(document);
         if (debug >= 1) {
             LogLine(LogLevel::Debug, logClass, "readConfigFile")
                 << "parse error count: " << static_cast<unsigned long long>(xmlReader->getErrorCount());
@@ -309,8 +330,8 @@ void ConfigFileBase::captureLines(const std::string& path) {
 }
 
 void ConfigFileBase::assureFileExistenceAndContent(const std::string& path) {
-    struct stat st {};
-    if (!path.empty() && ::stat(path.c_str(), &st) == 0 && getFileSize(path) != 0) {
+    struct stat64 st {};
+    if (!path.empty() && ::stat64(path.c_str(), &st) == 0 && getFileSize(path) != 0) {
         return;
     }
     LogLine(LogLevel::Error, "ConfigFileBase", "assureFileExistenceAndContent") << path << " does not exist or has no size";
@@ -476,11 +497,10 @@ bool ConfigFileBase::BoolParser::parse(const XMLCh* text) {
 }
 
 bool ConfigFileBase::DoubleParser::parse(const XMLCh* text) {
-    std::istringstream in(xmlToUtf8(text));
-    in.imbue(std::locale::classic());
-    double value = 0;
-    in >> value;
-    *target = in.fail() ? 0.0 : value;
+    // strtod with the C locale: the same reading whatever the client's LC_NUMERIC is.
+    static const locale_t cLocale = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    std::string value = xmlToUtf8(text);
+    *target = cLocale ? ::strtod_l(value.c_str(), nullptr, cLocale) : std::strtod(value.c_str(), nullptr);
     return true;
 }
 

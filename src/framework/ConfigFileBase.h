@@ -203,9 +203,6 @@ protected:
 
     // Appends every line of path (carriage returns stripped, empty lines skipped).
     void captureLines(const std::string& path);
-
-private:
-public:
     // Directory of the index files and default schemas for file-system use (blanks kept).
     static std::string schemaDirectoryPath();
 

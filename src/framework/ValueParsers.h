@@ -37,8 +37,9 @@ protected:
     bool* target;
 };
 
-// The number at the start of the text (leading whitespace skipped); 0 without one.
-// Always accepts. Reads with the classic locale whatever the process locale is.
+// strtod of the text: leading whitespace skipped, reading stops at the first character that
+// cannot continue the number, 0 without one. Always accepts. Reads with the C locale
+// whatever the process locale is.
 class ConfigFileBase::DoubleParser : public AbstractParser {
 public:
     explicit DoubleParser(double* target) : target(target) {}

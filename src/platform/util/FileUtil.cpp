@@ -9,9 +9,11 @@
 #include <unistd.h>
 #include <vector>
 
+// The 64-bit calls keep files beyond 2 GiB usable on the 32-bit ABI too.
+
 int64_t getFileSize(const std::string& path) {
-    struct stat st {};
-    if (path.empty() || ::stat(path.c_str(), &st) != 0) {
+    struct stat64 st {};
+    if (path.empty() || ::stat64(path.c_str(), &st) != 0) {
         return 0;
     }
     return static_cast<int64_t>(st.st_size);
@@ -33,14 +35,14 @@ bool writeAll(int fd, const char* data, size_t size) {
 }  // namespace
 
 int cpFile(const std::string& source, const std::string& destination, bool syncToDisk) {
-    int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_LARGEFILE);
     if (in < 0) {
         return -1;
     }
     std::string tmpl = destination + ".XXXXXX";
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
-    int out = ::mkstemp(name.data());
+    int out = ::mkstemp64(name.data());
     if (out < 0) {
         ::close(in);
         return -1;
@@ -60,8 +62,8 @@ int cpFile(const std::string& source, const std::string& destination, bool syncT
             break;
         }
     }
-    struct stat st {};
-    if (ok && ::fstat(in, &st) == 0) {
+    struct stat64 st {};
+    if (ok && ::fstat64(in, &st) == 0) {
         ::fchmod(out, st.st_mode & 0777);
     }
     if (ok && syncToDisk && ::fsync(out) != 0) ok = false;
