@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "bus/AnalogConfigFile.h"
+#include "bus/DigitalInConfigFile.h"
+#include "bus/DigitalOutConfigFile.h"
+#include "bus/EclConfigFile.h"
 #include "bus/HighSpeedCanConfigFile.h"
 #include "bus/LinConfigFile.h"
 #include "bus/LowSpeedCanConfigFile.h"
@@ -26,6 +30,10 @@ Builder make() {
 // Every configuration object the demo reads, in the order it prints them.
 std::vector<Builder> builders() {
     return {
+        make<AnalogConfigFile>(),
+        make<DigitalInConfigFile>(),
+        make<DigitalOutConfigFile>(),
+        make<EclConfigFile>(),
         make<HighSpeedCanConfigFile>(),
         make<LowSpeedCanConfigFile>(),
         make<MultiTransceiverCanConfigFile>(),
