@@ -1,7 +1,7 @@
 #pragma once
 // A small configuration class for the framework tests: one field per kind of parser, a
 // record element assembled in the start and end handlers, an element whose start tag aborts
-// the parse, and access to what the base keeps.
+// the parse, a secret element that is accepted and dropped, and access to what the base keeps.
 
 #include <set>
 #include <string>
@@ -50,7 +50,9 @@ public:
             {"label", new StringParser(&currentItem.label)},
             {"value", new IntParser<unsigned int>(&currentItem.value)},
             {"abort", nullptr},
+            {"passwordHash", nullptr},
         });
+        markSecret("passwordHash");
         if (read) readConfigFile();
     }
 
@@ -96,6 +98,11 @@ public:
     const std::string& current() const { return currentElement; }
     const ParserMap& table() const { return parserMap; }
     bool hasReader() const { return xmlReader != nullptr; }
+    // As if the reader could not be created.
+    void dropReader() {
+        delete xmlReader;
+        xmlReader = nullptr;
+    }
 };
 
 // The schema of TestConfigFile: its elements in any order, plus "Name" (the same name in
@@ -109,6 +116,7 @@ inline std::string testSchema() {
         <xs:element name="channels" type="qvzl:channelListType"/>
         <xs:element name="canId" type="qvzl:canIdType"/>
         <xs:element name="password" type="xs:string"/>
+        <xs:element name="passwordHash" type="xs:string"/>
         <xs:element name="abort" type="xs:string"/>
         <xs:element name="unknown" type="xs:string"/>
         <xs:element name="Item">

@@ -356,7 +356,7 @@ TEST_F(ConfigFileBaseTest, StoredPasswordIsDecryptedAndNeverLogged) {
     // Single-DES ECB of "secret" padded with zero bytes, under the key "testkey1".
     const std::string stored = "24DC9C97159B5C41";
     ASSERT_TRUE(DES::setKey("testkey1"));
-    writeInstance("<password>" + stored + "</password>");
+    writeInstance("<password>" + stored + "</password><passwordHash>5e884898da28</passwordHash>");
     ConfigFileBase::debug = 3;
     CaptureStdout out;
     TestConfigFile file;
@@ -368,12 +368,28 @@ TEST_F(ConfigFileBaseTest, StoredPasswordIsDecryptedAndNeverLogged) {
     EXPECT_EQ(file.password, "secret");
     EXPECT_EQ(log.find(stored), std::string::npos);
     EXPECT_EQ(log.find("secret"), std::string::npos);
+    EXPECT_EQ(log.find("5e884898da28"), std::string::npos);
     std::vector<std::string> lines = splitLines(log);
     EXPECT_EQ(linesStartingWith(lines, "[DEBUG] password "),
               (std::vector<std::string>{"[DEBUG] password string encrypted: \"<hidden>\"",
                                         "[DEBUG] password int    encrypted: \"<hidden>\""}));
     EXPECT_EQ(linesStartingWith(lines, "[DEBUG] ConfigFileBase::characters() parsing chars: "),
-              std::vector<std::string>{"[DEBUG] ConfigFileBase::characters() parsing chars: <hidden>"});
+              (std::vector<std::string>{"[DEBUG] ConfigFileBase::characters() parsing chars: <hidden>",
+                                        "[DEBUG] ConfigFileBase::characters() parsing chars: <hidden>"}));
+}
+
+TEST_F(ConfigFileBaseTest, ObjectWithoutReaderReadsAsAnInvalidFile) {
+    writeInstance("<name>x</name>");
+    TestConfigFile file;
+    ASSERT_TRUE(file.valid);
+    file.dropReader();
+    CaptureStdout out;
+    file.read();
+    std::vector<std::string> log = out.lines();
+    EXPECT_FALSE(file.valid);
+    EXPECT_EQ(file.setDefaultsCalls, 1);
+    EXPECT_EQ(*file.fileLines, kInvalidList);
+    EXPECT_EQ(log, std::vector<std::string>{kInvalidLine});
 }
 
 TEST_F(ConfigFileBaseTest, SchemaLocationTakesEverySchemaFromTheOverride) {

@@ -96,8 +96,8 @@ TEST(ParserTable, OrderedDescendingWithoutRegardToCaseAndFirstRegistrationWins) 
     TestConfigFile file(/*registerRoot=*/true, /*read=*/false);
     std::vector<std::string> names;
     for (const auto& entry : file.table()) names.push_back(entry.first);
-    std::vector<std::string> expected = {"value", "TestConfiguration", "password", "name", "label",
-                                         "Item",  "count",             "channels", "canId", "active", "abort"};
+    std::vector<std::string> expected = {"value", "TestConfiguration", "passwordHash", "password", "name",  "label",
+                                         "Item",  "count",             "channels",     "canId",    "active", "abort"};
     EXPECT_EQ(names, expected);
 
     // A name already in the table, in any case, keeps its first parser.
