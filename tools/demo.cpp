@@ -17,6 +17,11 @@
 #include "bus/MultiTransceiverCanConfigFile.h"
 #include "bus/SerialConfigFile.h"
 #include "ethernet/EthernetConfigFile.h"
+#include "bus/FlexRayConfigFile.h"
+#include "bus/MOST150ConfigFile.h"
+#include "bus/MOST25ConfigFile.h"
+#include "bus/TTYConfigFile.h"
+#include "bus/WakeUpLineConfigFile.h"
 #include "framework/ConfigFileAdmin.h"
 
 namespace {
@@ -40,6 +45,11 @@ std::vector<Builder> builders() {
         make<LinConfigFile>(),
         make<SerialConfigFile>(),
         make<EthernetConfigFile>(),
+        make<FlexRayConfigFile>(),
+        make<MOST150ConfigFile>(),
+        make<MOST25ConfigFile>(),
+        make<TTYConfigFile>(),
+        make<WakeUpLineConfigFile>(),
     };
 }
 }  // namespace
