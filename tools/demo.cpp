@@ -22,6 +22,12 @@
 #include "bus/MOST25ConfigFile.h"
 #include "bus/TTYConfigFile.h"
 #include "bus/WakeUpLineConfigFile.h"
+#include "ethernet/Eth100BASET1ConfigFile.h"
+#include "ethernet/Eth1000BASET1ConfigFile.h"
+#include "ethernet/EthRJ45ConfigFile.h"
+#include "ethernet/EthernetMiniPhyConfigFile.h"
+#include "ethernet/EthernetSocketConfigFile.h"
+#include "ethernet/EthernetSpyConfigFile.h"
 #include "framework/ConfigFileAdmin.h"
 
 namespace {
@@ -50,6 +56,12 @@ std::vector<Builder> builders() {
         make<MOST25ConfigFile>(),
         make<TTYConfigFile>(),
         make<WakeUpLineConfigFile>(),
+        make<Eth100BASET1ConfigFile>(),
+        make<Eth1000BASET1ConfigFile>(),
+        make<EthRJ45ConfigFile>(),
+        make<EthernetMiniPhyConfigFile>(),
+        make<EthernetSocketConfigFile>(),
+        make<EthernetSpyConfigFile>(),
     };
 }
 }  // namespace
