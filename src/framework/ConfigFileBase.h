@@ -19,6 +19,12 @@
 
 #include "framework/ConfigFileInfo.h"
 
+// Records filled by the default interface builders (bus-interface library and analog inputs).
+struct serialInterface_t;
+struct linInterface_t;
+struct canInterface_t;
+class AnalogConfig;
+
 // Base of every element-text parser. A parser is bound to one field of the configuration
 // object that owns the table; it never owns that field.
 class AbstractParser {
@@ -159,6 +165,18 @@ public:
     static void setXmlDirectory(const std::string& directory);
     static configClass_t getConfigClass(const char* name);
     static const char* printActive(bool active);
+
+    // Default interface builders: each replaces the list's contents with count default
+    // records numbered from 0 (names "Serial-1", "LIN-1", "LSCAN1", "HSCAN01", "Analog-1").
+    // The CAN builders number the channels from first: low speed channel and channelID
+    // first + i; high speed channel i, channelID first + i, name counted from first + 1.
+    static void addSerialInterfaces(std::vector<serialInterface_t>& interfaces, unsigned int count);
+    // Every record keeps channelID 0; the index goes to the channel field only.
+    static void addLINInterfaces(std::vector<linInterface_t>& interfaces, unsigned int count);
+    static void addLSCANInterfaces(std::vector<canInterface_t>& interfaces, unsigned int first, unsigned int count);
+    static void addHSCANInterfaces(std::vector<canInterface_t>& interfaces, unsigned int first, unsigned int count);
+    // Empties config's channels first (AnalogConfig::setDefaults).
+    static void addAnalogInterfaces(AnalogConfig& config, unsigned int count);
 
     // Full path of the instance file; empty until readConfigFile() ran.
     std::string xmlFilePath;
