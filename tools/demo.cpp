@@ -28,6 +28,7 @@
 #include "ethernet/EthernetMiniPhyConfigFile.h"
 #include "ethernet/EthernetSocketConfigFile.h"
 #include "ethernet/EthernetSpyConfigFile.h"
+#include "fpga/FPGAConfigFile.h"
 #include "framework/ConfigFileAdmin.h"
 
 namespace {
@@ -36,6 +37,11 @@ using Builder = std::function<std::unique_ptr<ConfigFileBase>()>;
 template <class T>
 Builder make() {
     return [] { return std::unique_ptr<ConfigFileBase>(new T()); };
+}
+
+// A module description read as a plain FPGAConfigFile of the given class.
+Builder makeModule(configClass_t cls) {
+    return [cls] { return std::unique_ptr<ConfigFileBase>(new FPGAConfigFile(cls)); };
 }
 
 // Every configuration object the demo reads, in the order it prints them.
@@ -62,6 +68,8 @@ std::vector<Builder> builders() {
         make<EthernetMiniPhyConfigFile>(),
         make<EthernetSocketConfigFile>(),
         make<EthernetSpyConfigFile>(),
+        makeModule(CC_FPGAX1),
+        makeModule(CC_OEM0),
     };
 }
 }  // namespace

@@ -1,0 +1,5 @@
+#include "fpga/FPGAXCanFdConfigFile.h"
+
+FPGAXCanFdConfigFile::FPGAXCanFdConfigFile() : FPGAConfigFile(CC_FPGAXCFD) {}
+
+FPGAXCanFdConfigFile::~FPGAXCanFdConfigFile() = default;

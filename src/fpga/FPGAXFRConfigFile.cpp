@@ -1,0 +1,13 @@
+#include "fpga/FPGAXFRConfigFile.h"
+
+#include "fpga/ModuleDefaults.h"
+
+using namespace ModuleDefaults;
+
+FPGAXFRConfigFile::FPGAXFRConfigFile() : FPGAConfigFile(CC_FPGAXFR) {}
+
+FPGAXFRConfigFile::~FPGAXFRConfigFile() = default;
+
+void FPGAXFRConfigFile::setDefaults() {
+    flexRayConfig.setDefaults();
+}

@@ -1,0 +1,14 @@
+#include "fpga/FPGAXM150ConfigFile.h"
+
+#include "fpga/ModuleDefaults.h"
+
+using namespace ModuleDefaults;
+
+FPGAXM150ConfigFile::FPGAXM150ConfigFile() : FPGAConfigFile(CC_FPGAXM150) {}
+
+FPGAXM150ConfigFile::~FPGAXM150ConfigFile() = default;
+
+void FPGAXM150ConfigFile::setDefaults() {
+    most150Config.setDefaults();
+    eclConfig.setDefaults();
+}

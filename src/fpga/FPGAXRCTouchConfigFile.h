@@ -1,0 +1,13 @@
+#pragma once
+// Module FPGA-X-RC-Touch. Its defaults change nothing.
+
+#include "fpga/FPGAConfigFile.h"
+
+class FPGAXRCTouchConfigFile : public FPGAConfigFile {
+public:
+    // Reads the module file of class CC_FPGAXRCTOUCH (see FPGAConfigFile).
+    FPGAXRCTouchConfigFile();
+    ~FPGAXRCTouchConfigFile() override;
+    // Changes nothing.
+    void setDefaults() override;
+};

@@ -1,0 +1,7 @@
+#include "fpga/FPGAXVantoTouchConfigFile.h"
+
+FPGAXVantoTouchConfigFile::FPGAXVantoTouchConfigFile() : FPGAConfigFile(CC_FPGAXVANTOTOUCH) {}
+
+FPGAXVantoTouchConfigFile::~FPGAXVantoTouchConfigFile() = default;
+
+void FPGAXVantoTouchConfigFile::setDefaults() {}

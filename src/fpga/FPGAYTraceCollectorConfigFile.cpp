@@ -1,0 +1,7 @@
+#include "fpga/FPGAYTraceCollectorConfigFile.h"
+
+FPGAYTraceCollectorConfigFile::FPGAYTraceCollectorConfigFile() : FPGAConfigFile(CC_FPGAY_TRACE_COLLECTOR) {}
+
+FPGAYTraceCollectorConfigFile::~FPGAYTraceCollectorConfigFile() = default;
+
+void FPGAYTraceCollectorConfigFile::setDefaults() {}
