@@ -18,11 +18,8 @@ class AnalogFileTest : public IoFileTest {
 protected:
     void SetUp() override { use(ANALOG_CLASS); }
 
-    static std::string record(int channel, const std::string& more = "") {
-        return "<Channel><channelID>" + std::to_string(channel) + "</channelID>" + more + "</Channel>";
-    }
-    static std::string interval(int channel, unsigned value) {
-        return record(channel, "<samplingInterval>" + std::to_string(value) + "</samplingInterval>");
+    static std::string interval(int id, unsigned value) {
+        return channel(id, "<samplingInterval>" + std::to_string(value) + "</samplingInterval>");
     }
 
     static std::vector<int> ids(const AnalogConfigFile& file) {
@@ -52,7 +49,7 @@ protected:
 }  // namespace
 
 TEST_F(AnalogFileTest, StandaloneKeepsEveryRecordAsWritten) {
-    write(interval(3, 1) + record(1, "<name>second</name>") + interval(3, 4000000000u));
+    write(interval(3, 1) + channel(1, "<name>second</name>") + interval(3, 4000000000u));
     auto file = read<AnalogConfigFile>();
     EXPECT_TRUE(file->valid);
     EXPECT_TRUE(log.empty()) << log.front();
@@ -65,11 +62,11 @@ TEST_F(AnalogFileTest, StandaloneKeepsEveryRecordAsWritten) {
 }
 
 TEST_F(AnalogFileTest, ReadsEveryElementOfARecord) {
-    write(record(5,
-                 "<active>false</active><name>Oil pressure</name><direction>OUT</direction>"
-                 "<samplingInterval>2500</samplingInterval><baseCANID>768</baseCANID>"
-                 "<cantype>Extended</cantype><pseudoChannelContainerID>21</pseudoChannelContainerID>"
-                 "<pseudoChannelName>AnalogCAN</pseudoChannelName><containerID>9</containerID>"),
+    write(channel(5,
+                  "<active>false</active><name>Oil pressure</name><direction>OUT</direction>"
+                  "<samplingInterval>2500</samplingInterval><baseCANID>768</baseCANID>"
+                  "<cantype>Extended</cantype><pseudoChannelContainerID>21</pseudoChannelContainerID>"
+                  "<pseudoChannelName>AnalogCAN</pseudoChannelName><containerID>9</containerID>"),
           "qvzl:backupArchive=\"backup-7.tgz\"");
     auto file = read<AnalogConfigFile>();
     EXPECT_TRUE(file->valid);
@@ -89,11 +86,11 @@ TEST_F(AnalogFileTest, ReadsEveryElementOfARecord) {
 }
 
 TEST_F(AnalogFileTest, EachRecordStartsFromTheDefaults) {
-    write(record(0,
-                 "<name>first</name><pseudoChannelName>AnalogCAN</pseudoChannelName>"
-                 "<pseudoChannelContainerID>3</pseudoChannelContainerID><samplingInterval>5</samplingInterval>"
-                 "<direction>out</direction><baseCANID>7</baseCANID><active>false</active>") +
-          record(1));
+    write(channel(0,
+                  "<name>first</name><pseudoChannelName>AnalogCAN</pseudoChannelName>"
+                  "<pseudoChannelContainerID>3</pseudoChannelContainerID><samplingInterval>5</samplingInterval>"
+                  "<direction>out</direction><baseCANID>7</baseCANID><active>false</active>") +
+          channel(1));
     auto file = read<AnalogConfigFile>();
     ASSERT_EQ(file->analogConfig.channels.size(), 2u);
     const AnalogChannel& second = file->analogConfig.channels[1];
@@ -102,7 +99,7 @@ TEST_F(AnalogFileTest, EachRecordStartsFromTheDefaults) {
 }
 
 TEST_F(AnalogFileTest, ModuleFormAddsDefaultRecordsAfterTheFileRecords) {
-    write(record(1, "<name>read</name>"));
+    write(channel(1, "<name>read</name>"));
     auto file = read<AnalogConfigFile>(std::set<unsigned char>{0, 1, 2}, std::vector<Group>{});
     EXPECT_TRUE(file->valid);
     EXPECT_EQ(ids(*file), (std::vector<int>{1, 0, 2}));
@@ -114,8 +111,8 @@ TEST_F(AnalogFileTest, ModuleFormAddsDefaultRecordsAfterTheFileRecords) {
 }
 
 TEST_F(AnalogFileTest, ModuleFormKeepsOfferedChannelsOnlyEachOnce) {
-    write(record(7, "<name>not offered</name>") + record(2, "<name>first</name>") + record(2, "<name>second</name>") +
-          record(0));
+    write(channel(7, "<name>not offered</name>") + channel(2, "<name>first</name>") + channel(2, "<name>second</name>") +
+          channel(0));
     auto file = read<AnalogConfigFile>(std::set<unsigned char>{0, 2}, std::vector<Group>{});
     EXPECT_TRUE(file->valid);
     EXPECT_TRUE(log.empty()) << log.front();
@@ -163,7 +160,7 @@ TEST_F(AnalogFileTest, TheFirstGroupHoldingAChannelDecides) {
 }
 
 TEST_F(AnalogFileTest, AnalogRecordsNeverWake) {
-    write(record(0, "<wakeUp>true</wakeUp><keepAwake>true</keepAwake><nml>true</nml>"));
+    write(channel(0, "<wakeUp>true</wakeUp><keepAwake>true</keepAwake><nml>true</nml>"));
     auto file = read<AnalogConfigFile>(std::set<unsigned char>{0}, std::vector<Group>{});
     EXPECT_TRUE(file->valid);
     EXPECT_TRUE(file->wakeUpConfig.groups.empty());
@@ -174,7 +171,7 @@ TEST_F(AnalogFileTest, AnalogRecordsNeverWake) {
 
 TEST_F(AnalogFileTest, InvalidModuleFileGivesEveryOfferedChannelItsDefaultRecord) {
     // Channels 2 and 0 are read before the rejected direction makes the file invalid.
-    write(interval(2, 3000) + record(0, "<direction>sideways</direction>") + interval(1, 20));
+    write(interval(2, 3000) + channel(0, "<direction>sideways</direction>") + interval(1, 20));
     auto file = read<AnalogConfigFile>(std::set<unsigned char>{0, 1, 2}, std::vector<Group>{{1000, 5000, {1}}});
     EXPECT_FALSE(file->valid);
     EXPECT_EQ(ids(*file), (std::vector<int>{0, 1, 2}));
@@ -187,7 +184,7 @@ TEST_F(AnalogFileTest, InvalidModuleFileGivesEveryOfferedChannelItsDefaultRecord
 }
 
 TEST_F(AnalogFileTest, InvalidStandaloneFileHasNoChannel) {
-    write(record(1) + "<Channel><samplingInterval>-1</samplingInterval></Channel>");
+    write(channel(1) + "<Channel><samplingInterval>-1</samplingInterval></Channel>");
     auto file = read<AnalogConfigFile>();
     EXPECT_FALSE(file->valid);
     EXPECT_TRUE(file->analogConfig.channels.empty());
@@ -196,12 +193,12 @@ TEST_F(AnalogFileTest, InvalidStandaloneFileHasNoChannel) {
 }
 
 TEST_F(AnalogFileTest, DumpOfTwoChannels) {
-    write(record(3,
-                 "<active>false</active><name>Oil pressure</name><direction>out</direction>"
-                 "<samplingInterval>2000</samplingInterval><baseCANID>256</baseCANID><cantype>extended</cantype>"
-                 "<pseudoChannelContainerID>8</pseudoChannelContainerID>"
-                 "<pseudoChannelName>AnalogCAN</pseudoChannelName><containerID>7</containerID>") +
-              record(1),
+    write(channel(3,
+                  "<active>false</active><name>Oil pressure</name><direction>out</direction>"
+                  "<samplingInterval>2000</samplingInterval><baseCANID>256</baseCANID><cantype>extended</cantype>"
+                  "<pseudoChannelContainerID>8</pseudoChannelContainerID>"
+                  "<pseudoChannelName>AnalogCAN</pseudoChannelName><containerID>7</containerID>") +
+              channel(1),
           "qvzl:backupArchive=\"archive-1.tgz\"");
     auto file = read<AnalogConfigFile>();
     std::ostringstream hex;

@@ -91,7 +91,7 @@ TEST_F(CanFilterTest, EachFilterElementIsOneListInFileOrder) {
     EXPECT_TRUE(file->canFilters[2].first);
     ASSERT_EQ(file->canFilters[2].second.size(), 1u);
     EXPECT_EQ(file->canFilters[2].second[0].id, 536870911u);
-    EXPECT_EQ(text(file->canFilters),
+    EXPECT_EQ(printed(file->canFilters),
               "[inactive: channel=3, id=0x100; channel=3, id=0x101] [active:] [active: channel=3, id=0x1fffffff]");
 }
 

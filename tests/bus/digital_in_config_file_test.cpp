@@ -30,10 +30,6 @@ class DigitalInFileTest : public IoFileTest {
 protected:
     void SetUp() override { use(DIGITAL_IN_CLASS); }
 
-    static std::string record(int channel, const std::string& more = "") {
-        return "<Channel><channelID>" + std::to_string(channel) + "</channelID>" + more + "</Channel>";
-    }
-
     // Module form with the given limits and no wake-up groups.
     std::unique_ptr<DigitalInConfigFile> module(const Channels& channels, bool activeLow = true,
                                                 const Protocols& protocols = {Channel::PROTOCOL_DIGITAL_IN,
@@ -54,10 +50,10 @@ protected:
 }  // namespace
 
 TEST_F(DigitalInFileTest, StandaloneKeepsEveryRecordAsWritten) {
-    write(record(2,
-                 "<polarity>active_low</polarity><protocol>ECL</protocol><threshold>65535</threshold>"
-                 "<samplingInterval>4294967295</samplingInterval>") +
-          record(0) + record(2, "<protocol>wake_up_line</protocol><threshold>0</threshold>"));
+    write(channel(2,
+                  "<polarity>active_low</polarity><protocol>ECL</protocol><threshold>65535</threshold>"
+                  "<samplingInterval>4294967295</samplingInterval>") +
+          channel(0) + channel(2, "<protocol>wake_up_line</protocol><threshold>0</threshold>"));
     auto file = read<DigitalInConfigFile>();
     EXPECT_TRUE(file->valid);
     EXPECT_TRUE(log.empty()) << log.front();
@@ -81,16 +77,16 @@ TEST_F(DigitalInFileTest, StandaloneKeepsEveryRecordAsWritten) {
 }
 
 TEST_F(DigitalInFileTest, ReadsEveryElementAndStartsEachRecordFromTheDefaults) {
-    write(record(4,
-                 "<name>Door</name><active>false</active><mode>EDGE DETECTION</mode>"
-                 "<samplingInterval>2000</samplingInterval><edgeType>Rising</edgeType><threshold>4500</threshold>"
-                 "<protocol>Wake_Up_Line</protocol><polarity>ACTIVE_LOW</polarity>"
-                 "<minimumWakeUpDuration>300</minimumWakeUpDuration>"
-                 "<wakeUpLineOutputChannel>2</wakeUpLineOutputChannel><forwardPulse>1</forwardPulse>"
-                 "<forwardDelay>25</forwardDelay><analogInRef>Analog-1</analogInRef><baseCANID>1024</baseCANID>"
-                 "<cantype>extended</cantype><pseudoChannelContainerID>5</pseudoChannelContainerID>"
-                 "<pseudoChannelName>DigitalCAN</pseudoChannelName><containerID>6</containerID>") +
-          record(5));
+    write(channel(4,
+                  "<name>Door</name><active>false</active><mode>EDGE DETECTION</mode>"
+                  "<samplingInterval>2000</samplingInterval><edgeType>Rising</edgeType><threshold>4500</threshold>"
+                  "<protocol>Wake_Up_Line</protocol><polarity>ACTIVE_LOW</polarity>"
+                  "<minimumWakeUpDuration>300</minimumWakeUpDuration>"
+                  "<wakeUpLineOutputChannel>2</wakeUpLineOutputChannel><forwardPulse>1</forwardPulse>"
+                  "<forwardDelay>25</forwardDelay><analogInRef>Analog-1</analogInRef><baseCANID>1024</baseCANID>"
+                  "<cantype>extended</cantype><pseudoChannelContainerID>5</pseudoChannelContainerID>"
+                  "<pseudoChannelName>DigitalCAN</pseudoChannelName><containerID>6</containerID>") +
+          channel(5));
     auto file = read<DigitalInConfigFile>();
     EXPECT_TRUE(file->valid);
     EXPECT_TRUE(log.empty()) << log.front();
@@ -142,7 +138,7 @@ TEST_F(DigitalInFileTest, DefaultRecordHoldsTheDefaults) {
 }
 
 TEST_F(DigitalInFileTest, ModuleFormKeepsOfferedChannelsOnlyEachOnceAndAddsDefaults) {
-    write(record(9) + record(3, "<name>first</name>") + record(3, "<name>second</name>") + record(1));
+    write(channel(9) + channel(3, "<name>first</name>") + channel(3, "<name>second</name>") + channel(1));
     auto file = module({0, 1, 3});
     EXPECT_TRUE(file->valid);
     EXPECT_EQ(ids(*file), (std::vector<int>{3, 1, 0}));
@@ -151,18 +147,18 @@ TEST_F(DigitalInFileTest, ModuleFormKeepsOfferedChannelsOnlyEachOnceAndAddsDefau
 }
 
 TEST_F(DigitalInFileTest, ModuleWithoutActiveLowMakesRecordsActiveHigh) {
-    write(record(0, "<polarity>active_low</polarity>") + record(1, "<polarity>active_high</polarity>"));
+    write(channel(0, "<polarity>active_low</polarity>") + channel(1, "<polarity>active_high</polarity>"));
     auto file = module({0, 1, 2}, false);
     ASSERT_EQ(ids(*file), (std::vector<int>{0, 1, 2}));
     for (const Channel& c : file->digitalInConfig.channels) EXPECT_TRUE(c.polarity) << int(c.channelID);
 
-    write(record(0, "<polarity>active_low</polarity>"));
+    write(channel(0, "<polarity>active_low</polarity>"));
     EXPECT_FALSE(module({0}, true)->digitalInConfig.channels[0].polarity);
 }
 
 TEST_F(DigitalInFileTest, UnsupportedProtocolBecomesTheFirstSupported) {
-    write(record(0, "<protocol>digital_in</protocol>") + record(1, "<protocol>ECL</protocol>") +
-          record(2, "<protocol>wake_up_line</protocol>"));
+    write(channel(0, "<protocol>digital_in</protocol>") + channel(1, "<protocol>ECL</protocol>") +
+          channel(2, "<protocol>wake_up_line</protocol>"));
     auto only = module({0, 1, 2, 3}, true, {Channel::PROTOCOL_ECL});
     std::vector<int> protocols;
     for (const Channel& c : only->digitalInConfig.channels) protocols.push_back(c.protocol);
@@ -176,7 +172,7 @@ TEST_F(DigitalInFileTest, UnsupportedProtocolBecomesTheFirstSupported) {
 }
 
 TEST_F(DigitalInFileTest, WithoutSupportedProtocolsRecordsKeepTheirOwn) {
-    write(record(0, "<protocol>ECL</protocol>") + record(1, "<protocol>wake_up_line</protocol>"));
+    write(channel(0, "<protocol>ECL</protocol>") + channel(1, "<protocol>wake_up_line</protocol>"));
     auto file = module({0, 1, 2}, true, {});
     std::vector<int> protocols;
     for (const Channel& c : file->digitalInConfig.channels) protocols.push_back(c.protocol);
@@ -184,9 +180,9 @@ TEST_F(DigitalInFileTest, WithoutSupportedProtocolsRecordsKeepTheirOwn) {
 }
 
 TEST_F(DigitalInFileTest, SamplingIntervalAndThresholdAreClampedToTheModuleLimits) {
-    write(record(0, "<samplingInterval>500</samplingInterval><threshold>5000</threshold>") +
-          record(1, "<samplingInterval>20000</samplingInterval><threshold>9000</threshold>") +
-          record(2, "<samplingInterval>60000</samplingInterval><threshold>7000</threshold>"));
+    write(channel(0, "<samplingInterval>500</samplingInterval><threshold>5000</threshold>") +
+          channel(1, "<samplingInterval>20000</samplingInterval><threshold>9000</threshold>") +
+          channel(2, "<samplingInterval>60000</samplingInterval><threshold>7000</threshold>"));
     auto file = module({0, 1, 2, 3}, true, {Channel::PROTOCOL_DIGITAL_IN}, 1000, 50000, 7000, 7000);
     std::vector<unsigned> intervals;
     std::vector<int> thresholds;
@@ -199,7 +195,7 @@ TEST_F(DigitalInFileTest, SamplingIntervalAndThresholdAreClampedToTheModuleLimit
 }
 
 TEST_F(DigitalInFileTest, AWakeFlagActivatesTheWholeGroupOfItsChannel) {
-    write(record(1, "<wakeUp>true</wakeUp>"));
+    write(channel(1, "<wakeUp>true</wakeUp>"));
     auto file = read<DigitalInConfigFile>(Channels{0, 1}, groups({{1, 2}}), groups({{1, 2}}), true,
                                           Protocols{Channel::PROTOCOL_DIGITAL_IN}, 0, 0xFFFFFFFF, 0, 0xFFFF);
     const WakeUpConfig& wakeUp = file->digitalInConfig.wakeUp;
@@ -214,7 +210,7 @@ TEST_F(DigitalInFileTest, AWakeFlagActivatesTheWholeGroupOfItsChannel) {
 }
 
 TEST_F(DigitalInFileTest, KeepAwakeAndNmlFlags) {
-    write(record(0, "<keepAwake>true</keepAwake><nml>true</nml>") + record(3, "<wakeUp>1</wakeUp>"));
+    write(channel(0, "<keepAwake>true</keepAwake><nml>true</nml>") + channel(3, "<wakeUp>1</wakeUp>"));
     auto file = read<DigitalInConfigFile>(Channels{0, 3}, groups({{0}, {3}}), groups({{0}, {3}}), true, Protocols{}, 0,
                                           0xFFFFFFFF, 0, 0xFFFF);
     EXPECT_EQ(file->digitalInConfig.keepAwake.channels, std::set<unsigned char>{0});
@@ -229,8 +225,8 @@ TEST_F(DigitalInFileTest, KeepAwakeAndNmlFlags) {
 TEST_F(DigitalInFileTest, FlagsOfADroppedRecordActOnNothing) {
     // Channel 5 is not offered and channel 0 is offered once: both dropped records ask to
     // wake, the records kept do not.
-    write(record(0) + record(5, "<wakeUp>true</wakeUp><keepAwake>true</keepAwake>") +
-          record(0, "<wakeUp>true</wakeUp>") + record(1));
+    write(channel(0) + channel(5, "<wakeUp>true</wakeUp><keepAwake>true</keepAwake>") +
+          channel(0, "<wakeUp>true</wakeUp>") + channel(1));
     auto file = read<DigitalInConfigFile>(Channels{0, 1}, groups({{0}, {1}}), groups({{0}, {1}}), true, Protocols{}, 0,
                                           0xFFFFFFFF, 0, 0xFFFF);
     EXPECT_EQ(ids(*file), (std::vector<int>{0, 1}));
@@ -258,7 +254,7 @@ TEST_F(DigitalInFileTest, PolarityAndProtocolKeywords) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.element + "=" + c.text);
-        write(record(0, "<" + c.element + ">" + c.text + "</" + c.element + ">"));
+        write(channel(0, "<" + c.element + ">" + c.text + "</" + c.element + ">"));
         auto file = read<DigitalInConfigFile>();
         EXPECT_EQ(file->valid, c.valid);
         if (c.valid) {
@@ -306,8 +302,8 @@ TEST(DigitalInParsers, RejectedKeywordLeavesTheTargetAndDebugLinesFollowEveryCal
 
 TEST_F(DigitalInFileTest, InvalidModuleFileGivesEveryOfferedChannelItsDefaultRecord) {
     // Channels 2 and 0 are read before the rejected polarity; the parse goes on to channel 1.
-    write(record(2, "<name>two</name><wakeUp>true</wakeUp>") + record(0, "<polarity>down</polarity>") +
-          record(1, "<name>one</name>"));
+    write(channel(2, "<name>two</name><wakeUp>true</wakeUp>") + channel(0, "<polarity>down</polarity>") +
+          channel(1, "<name>one</name>"));
     auto file = read<DigitalInConfigFile>(Channels{0, 1, 2}, groups({{2}}), groups({{2}}), true,
                                           Protocols{Channel::PROTOCOL_ECL}, 0, 50000, 0, 0xFFFF);
     EXPECT_FALSE(file->valid);
@@ -326,7 +322,7 @@ TEST_F(DigitalInFileTest, InvalidModuleFileGivesEveryOfferedChannelItsDefaultRec
 }
 
 TEST_F(DigitalInFileTest, DumpOfAModuleForm) {
-    write(record(1, "<name>Door</name><mode>edge detection</mode><edgeType>falling</edgeType><wakeUp>true</wakeUp>"),
+    write(channel(1, "<name>Door</name><mode>edge detection</mode><edgeType>falling</edgeType><wakeUp>true</wakeUp>"),
           "qvzl:backupArchive=\"b.tgz\"");
     auto file = read<DigitalInConfigFile>(Channels{0, 1}, groups({{0}}), groups({{1, 2}}), true,
                                           Protocols{Channel::PROTOCOL_DIGITAL_IN}, 0, 0xFFFFFFFF, 0, 0xFFFF);

@@ -17,9 +17,6 @@ class DigitalOutFileTest : public IoFileTest {
 protected:
     void SetUp() override { use(DIGITAL_OUT_CLASS); }
 
-    static std::string record(int channel, const std::string& more = "") {
-        return "<Channel><channelID>" + std::to_string(channel) + "</channelID>" + more + "</Channel>";
-    }
     static std::vector<int> ids(const DigitalOutConfigFile& file) {
         std::vector<int> out;
         for (const DigitalOutChannel& c : file.digitalOutConfig.channels) out.push_back(c.channelID);
@@ -38,8 +35,8 @@ protected:
 
 TEST_F(DigitalOutFileTest, StandaloneKeepsEveryRecordAsWritten) {
     write(
-        record(4, "<name>Lamp</name><active>false</active><initialValue>1</initialValue><containerID>3</containerID>") +
-        record(1) + record(4));
+        channel(4, "<name>Lamp</name><active>false</active><initialValue>1</initialValue><containerID>3</containerID>") +
+        channel(1) + channel(4));
     auto file = read<DigitalOutConfigFile>();
     EXPECT_TRUE(file->valid);
     EXPECT_TRUE(log.empty()) << log.front();
@@ -55,7 +52,7 @@ TEST_F(DigitalOutFileTest, StandaloneKeepsEveryRecordAsWritten) {
 }
 
 TEST_F(DigitalOutFileTest, ModuleFormKeepsOfferedChannelsAndAddsDefaults) {
-    write(record(1, "<name>one</name>") + record(5, "<name>five</name>") + record(1, "<name>again</name>"));
+    write(channel(1, "<name>one</name>") + channel(5, "<name>five</name>") + channel(1, "<name>again</name>"));
     auto file = read<DigitalOutConfigFile>(Channels{0, 1});
     EXPECT_TRUE(file->valid);
     ASSERT_EQ(ids(*file), (std::vector<int>{1, 0}));
@@ -64,7 +61,7 @@ TEST_F(DigitalOutFileTest, ModuleFormKeepsOfferedChannelsAndAddsDefaults) {
 }
 
 TEST_F(DigitalOutFileTest, WakeFlagsOfAnOutputChangeNothing) {
-    write(record(0, "<wakeUp>true</wakeUp><keepAwake>true</keepAwake><nml>true</nml>"));
+    write(channel(0, "<wakeUp>true</wakeUp><keepAwake>true</keepAwake><nml>true</nml>"));
     auto file = read<DigitalOutConfigFile>(Channels{0});
     EXPECT_TRUE(file->valid);
     EXPECT_TRUE(file->wakeUpConfig.groups.empty() && file->wakeUpConfig.channels.empty());
@@ -74,8 +71,8 @@ TEST_F(DigitalOutFileTest, WakeFlagsOfAnOutputChangeNothing) {
 }
 
 TEST_F(DigitalOutFileTest, InitialValueIsTrueOnlyForTrueOrOne) {
-    write(record(0, "<initialValue>1</initialValue>") + record(1, "<initialValue>true</initialValue>") +
-          record(2, "<initialValue>0</initialValue>"));
+    write(channel(0, "<initialValue>1</initialValue>") + channel(1, "<initialValue>true</initialValue>") +
+          channel(2, "<initialValue>0</initialValue>"));
     auto file = read<DigitalOutConfigFile>();
     ASSERT_EQ(file->digitalOutConfig.channels.size(), 3u);
     EXPECT_NE(printed(file->digitalOutConfig.channels[0]).find(", initially on=true"), std::string::npos);
@@ -83,14 +80,14 @@ TEST_F(DigitalOutFileTest, InitialValueIsTrueOnlyForTrueOrOne) {
     EXPECT_FALSE(file->digitalOutConfig.channels[2].initialValue);
 
     // "yes" is no flag: the file is invalid and keeps no record.
-    write(record(0, "<initialValue>yes</initialValue>"));
+    write(channel(0, "<initialValue>yes</initialValue>"));
     auto yes = read<DigitalOutConfigFile>();
     EXPECT_FALSE(yes->valid);
     EXPECT_TRUE(yes->digitalOutConfig.channels.empty());
 }
 
 TEST_F(DigitalOutFileTest, InvalidModuleFileGivesEveryOfferedChannelItsDefaultRecord) {
-    write(record(2, "<name>two</name><initialValue>true</initialValue>") + record(0, "<containerID>x</containerID>"));
+    write(channel(2, "<name>two</name><initialValue>true</initialValue>") + channel(0, "<containerID>x</containerID>"));
     auto file = read<DigitalOutConfigFile>(Channels{0, 1, 2});
     EXPECT_FALSE(file->valid);
     ASSERT_FALSE(errors().empty());
@@ -100,8 +97,8 @@ TEST_F(DigitalOutFileTest, InvalidModuleFileGivesEveryOfferedChannelItsDefaultRe
 }
 
 TEST_F(DigitalOutFileTest, DumpOfTwoChannels) {
-    write(record(0, "<name>Status LED</name><initialValue>true</initialValue><containerID>12</containerID>") +
-              record(3, "<active>false</active>"),
+    write(channel(0, "<name>Status LED</name><initialValue>true</initialValue><containerID>12</containerID>") +
+              channel(3, "<active>false</active>"),
           "qvzl:backupArchive=\"outputs.tgz\"");
     auto file = read<DigitalOutConfigFile>();
     EXPECT_EQ(dump(*file),

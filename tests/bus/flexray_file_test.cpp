@@ -17,10 +17,6 @@ std::string controller(const std::string& body) {
     return "<Controller>" + body + "</Controller>";
 }
 
-std::string channel(unsigned id, const std::string& body = "") {
-    return "<Channel><channelID>" + std::to_string(id) + "</channelID>" + body + "</Channel>";
-}
-
 std::vector<unsigned> channelIds(const FlexRayController& c) {
     std::vector<unsigned> ids;
     for (const FlexRayChannel& ch : c.channels) ids.push_back(ch.channelID);

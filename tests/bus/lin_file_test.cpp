@@ -75,7 +75,7 @@ TEST_F(LinFileTest, ModuleFormTakesOfferedChannelsOnceAsNumbered) {
     ASSERT_TRUE(file->valid);
     EXPECT_EQ(channelIDs(file->linInterfaces), (std::vector<unsigned>{3, 2}));
     EXPECT_EQ(file->linInterfaces[0].name, "taken");
-    EXPECT_EQ(text(file->linInterfaces[1]), std::string("name=\"\", channel=0, channelID=2") + DEFAULT_RECORD_TAIL);
+    EXPECT_EQ(printed(file->linInterfaces[1]), std::string("name=\"\", channel=0, channelID=2") + DEFAULT_RECORD_TAIL);
     EXPECT_EQ(file->moduleChannels, (Channels{2}));  // the channels no record took
 }
 

@@ -26,10 +26,6 @@ const char* const kDefaultMostText =
     "[INFO] MDP messages are not limited in length (limit is: 3)\n"
     "[INFO] the MDP filter is not active";
 
-std::string channel(const std::string& body) {
-    return "<Channel>" + body + "</Channel>";
-}
-
 std::string mdpEntry(unsigned source, unsigned target) {
     return "<MDPFilterSourceEntry>" + std::to_string(source) + "</MDPFilterSourceEntry><MDPFilterTargetEntry>" +
            std::to_string(target) + "</MDPFilterTargetEntry>";

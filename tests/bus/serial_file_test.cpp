@@ -67,7 +67,7 @@ TEST_F(SerialFileTest, RecordFieldsStartFromTheSerialDefaults) {
     EXPECT_EQ(line.ECUID, "E9");
     EXPECT_EQ(line.containerID, 8u);
     EXPECT_FALSE(line.reserved);
-    EXPECT_EQ(text(file->serialInterfaces[1]), defaultRecord(3));
+    EXPECT_EQ(printed(file->serialInterfaces[1]), defaultRecord(3));
 }
 
 TEST_F(SerialFileTest, BitRatesOutsideTheAllowedListBecome115200) {
@@ -172,6 +172,6 @@ TEST_F(SerialFileTest, RejectedKeywordsMakeTheFileInvalid) {
         EXPECT_FALSE(module->valid) << c.element;
         // Every offered channel gets its default record, those claimed before the error too.
         ASSERT_EQ(channelIDs(module->serialInterfaces), (std::vector<unsigned>{0, 1, 2})) << c.element;
-        EXPECT_EQ(text(module->serialInterfaces[0]), defaultRecord(0)) << c.element;
+        EXPECT_EQ(printed(module->serialInterfaces[0]), defaultRecord(0)) << c.element;
     }
 }

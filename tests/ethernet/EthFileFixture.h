@@ -3,71 +3,37 @@
 // sample configuration ships (etc/), so that schema and parser are tested together. Each
 // test writes the instance files it needs and then constructs the objects.
 
-#include <gtest/gtest.h>
-
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "framework/ConfigFileAdmin.h"
-#include "support/OutputCapture.h"
-#include "support/TempConfig.h"
+#include "support/ClassFileTest.h"
 
-struct EthClassFiles {
-    const char* indexName;
-    const char* name;  // schema name.xsd, instance name.xml
-    const char* root;
-};
-
-inline const std::vector<EthClassFiles>& ethClassFiles() {
-    static const std::vector<EthClassFiles> files = {
-        {"ETHERNET_100BASE-T1", "Ethernet100BaseT1", "Ethernet100BaseT1Configuration"},
-        {"ETHERNET_1000BASE-T1", "Ethernet1000BaseT1", "Ethernet1000BaseT1Configuration"},
-        {"ETHERNET_RJ45", "EthernetRJ45", "EthernetRJ45Configuration"},
-        {"ETHERNET_MINI_PHY", "EthernetMiniPhy", "EthernetMiniPhyConfiguration"},
-        {"ETHERNET_SOCKET", "EthernetSocket", "EthernetSocketConfiguration"},
-        {"ETHERNET_SPY", "EthernetSpy", "EthernetSpyConfiguration"},
+inline const std::vector<ClassFiles>& ethClassFiles() {
+    static const std::vector<ClassFiles> files = {
+        {"ETHERNET_100BASE-T1", "Ethernet100BaseT1.xsd", "Ethernet100BaseT1.xml", "Ethernet100BaseT1Configuration"},
+        {"ETHERNET_1000BASE-T1", "Ethernet1000BaseT1.xsd", "Ethernet1000BaseT1.xml",
+         "Ethernet1000BaseT1Configuration"},
+        {"ETHERNET_RJ45", "EthernetRJ45.xsd", "EthernetRJ45.xml", "EthernetRJ45Configuration"},
+        {"ETHERNET_MINI_PHY", "EthernetMiniPhy.xsd", "EthernetMiniPhy.xml", "EthernetMiniPhyConfiguration"},
+        {"ETHERNET_SOCKET", "EthernetSocket.xsd", "EthernetSocket.xml", "EthernetSocketConfiguration"},
+        {"ETHERNET_SPY", "EthernetSpy.xsd", "EthernetSpy.xml", "EthernetSpyConfiguration"},
     };
     return files;
 }
 
-// Restores the debug level when the test ends.
-class EthDebugLevel {
-public:
-    explicit EthDebugLevel(uint32_t level) : saved(ConfigFileBase::debug) { ConfigFileBase::debug = level; }
-    ~EthDebugLevel() { ConfigFileBase::debug = saved; }
-    EthDebugLevel(const EthDebugLevel&) = delete;
-    EthDebugLevel& operator=(const EthDebugLevel&) = delete;
+using EthDebugLevel = DebugLevel;
 
-private:
-    uint32_t saved;
-};
-
-class EthFilesTest : public ::testing::Test {
+class EthFilesTest : public ClassFileTest {
 protected:
-    void SetUp() override {
-        for (const EthClassFiles& f : ethClassFiles()) {
-            config.copySample(std::string(f.name) + ".xsd");
-            config.addRecord(TempConfig::Device,
-                             {f.indexName, std::string(f.name) + ".xsd", std::string(f.name) + ".xml"});
-        }
-        config.writeIndexFiles();
-        config.setOverrides();
-        CaptureStdout out;
-        CaptureStderr err;
-        ConfigFileAdmin::getInstance();
-        std::string errors = err.text();
-        std::string output = out.text();
-        ASSERT_EQ(output + errors, "");
-    }
+    void SetUp() override { ASSERT_EQ(use(ethClassFiles()), ""); }
 
     // Writes name.xml with the root element of its class around body.
     void writeInstance(const char* name, const std::string& body, const std::string& attributes = "") {
-        for (const EthClassFiles& f : ethClassFiles()) {
-            if (std::string(f.name) == name) {
-                config.writeFile(std::string(name) + ".xml", TempConfig::instance(f.root, body, attributes));
+        for (const ClassFiles& f : ethClassFiles()) {
+            if (std::string(f.instance) == std::string(name) + ".xml") {
+                write(f, body, attributes);
                 return;
             }
         }
@@ -75,16 +41,12 @@ protected:
     }
 
     void copySampleInstance(const char* name) { config.copySample(std::string(name) + ".xml"); }
-
-    TempConfig config;
 };
 
 // The dump of a file as one text.
 template <class File>
 std::string ethDump(const File& file) {
-    std::ostringstream out;
-    file.print(out);
-    return out.str();
+    return dumpOf(file);
 }
 
 // Constructs a File while the standard output and error are captured; log receives the
