@@ -36,7 +36,9 @@ void CommonCanConfigFile::init() {
 void CommonCanConfigFile::startElement(const XMLCh* const uri, const XMLCh* const localName,
                                        const XMLCh* const qName, const xercesc::Attributes& attributes) {
     ConfigFileBase::startElement(uri, localName, qName, attributes);
-    if (strcasecmp(currentElement.c_str(), TAG_CAN_FILTER) == 0) {
+    if (nameIs(localName, TAG_CHANNEL)) {
+        resetRecordFlags();
+    } else if (strcasecmp(currentElement.c_str(), TAG_CAN_FILTER) == 0) {
         currentFilter = FilterList(false, {});
         // "active" inside a filter list sets the list's flag.
         parserMap[TAG_ACTIVE] = new BoolParser(&currentFilter.first);
@@ -44,7 +46,9 @@ void CommonCanConfigFile::startElement(const XMLCh* const uri, const XMLCh* cons
 }
 
 void CommonCanConfigFile::endElement(const XMLCh* const, const XMLCh* const localName, const XMLCh* const) {
-    if (nameIs(localName, TAG_CAN_FILTER)) {
+    if (nameIs(localName, TAG_CAN_ID)) {
+        addCanId(currentInterface.channelID);
+    } else if (nameIs(localName, TAG_CAN_FILTER)) {
         canFilters.push_back(currentFilter);
         parserMap[TAG_ACTIVE] = new BoolParser(&currentInterface.active);
     }

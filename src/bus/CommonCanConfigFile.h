@@ -38,10 +38,13 @@ public:
                         const WakeUpConfig& wake, const WakeUpConfig& nml, const std::vector<unsigned int>& baseClocks,
                         unsigned char offset);
 
-    // Start steps shared by the CAN files; each file's handler calls this first.
+    // Start steps shared by the CAN files; each file's handler calls this first. A
+    // "Channel" start lowers the record flags; the file resets its record.
     void startElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName,
                       const xercesc::Attributes& attributes) override = 0;
-    // The "CANFilter" end step.
+    // The "CANID" and "CANFilter" end steps; each file's handler ends "Channel" itself and
+    // hands every other end tag to this. The CAN id is filed under the record's channelID
+    // as read, before the file renumbers the record.
     void endElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName) override = 0;
     // Empties the interfaces and filter lists. The base clocks are the module's and stay.
     void setDefaults() override;

@@ -43,20 +43,14 @@ void HighSpeedCanConfigFile::init() {
 void HighSpeedCanConfigFile::startElement(const XMLCh* const uri, const XMLCh* const localName,
                                           const XMLCh* const qName, const xercesc::Attributes& attributes) {
     CommonCanConfigFile::startElement(uri, localName, qName, attributes);
-    if (nameIs(localName, TAG_CHANNEL)) {
-        currentInterface.setDefaultsHS();
-        resetRecordFlags();
-    }
+    if (nameIs(localName, TAG_CHANNEL)) currentInterface.setDefaultsHS();
 }
 
 void HighSpeedCanConfigFile::endElement(const XMLCh* const uri, const XMLCh* const localName,
                                         const XMLCh* const qName) {
     if (nameIs(localName, TAG_CHANNEL)) {
         endChannel();
-    } else if (nameIs(localName, TAG_CAN_ID)) {
-        // The channel number as read, before a module renumbers the record.
-        addCanId(currentInterface.channelID);
-    } else if (nameIs(localName, TAG_CAN_FILTER)) {
+    } else {
         CommonCanConfigFile::endElement(uri, localName, qName);
     }
 }

@@ -41,7 +41,6 @@ void LowSpeedCanConfigFile::startElement(const XMLCh* const uri, const XMLCh* co
     CommonCanConfigFile::startElement(uri, localName, qName, attributes);
     if (nameIs(localName, TAG_CHANNEL)) {
         currentInterface.setDefaultsLS();
-        resetRecordFlags();
         // A marker of a dropped record must not make the next record the remote control.
         rcInterface = false;
     }
@@ -51,9 +50,7 @@ void LowSpeedCanConfigFile::endElement(const XMLCh* const uri, const XMLCh* cons
                                        const XMLCh* const qName) {
     if (nameIs(localName, TAG_CHANNEL)) {
         endChannel();
-    } else if (nameIs(localName, TAG_CAN_ID)) {
-        addCanId(currentInterface.channelID);
-    } else if (nameIs(localName, TAG_CAN_FILTER)) {
+    } else {
         CommonCanConfigFile::endElement(uri, localName, qName);
     }
 }

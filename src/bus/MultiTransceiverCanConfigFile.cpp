@@ -46,7 +46,6 @@ void MultiTransceiverCanConfigFile::startElement(const XMLCh* const uri, const X
     CommonCanConfigFile::startElement(uri, localName, qName, attributes);
     if (nameIs(localName, TAG_CHANNEL)) {
         currentInterface.setDefaultsMT();
-        resetRecordFlags();
         // A marker of a dropped record must not make the next record the remote control.
         rcInterface = false;
     }
@@ -56,10 +55,7 @@ void MultiTransceiverCanConfigFile::endElement(const XMLCh* const uri, const XML
                                                const XMLCh* const qName) {
     if (nameIs(localName, TAG_CHANNEL)) {
         endChannel();
-    } else if (nameIs(localName, TAG_CAN_ID)) {
-        // Filed under the channel number as read, as in the other CAN files.
-        addCanId(currentInterface.channelID);
-    } else if (nameIs(localName, TAG_CAN_FILTER)) {
+    } else {
         CommonCanConfigFile::endElement(uri, localName, qName);
     }
 }
