@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/ClassFileTest.h"
+#include "support/DebugLevel.h"
 
 inline const std::vector<ClassFiles>& ethClassFiles() {
     static const std::vector<ClassFiles> files = {
@@ -22,8 +23,6 @@ inline const std::vector<ClassFiles>& ethClassFiles() {
     };
     return files;
 }
-
-using EthDebugLevel = DebugLevel;
 
 class EthFilesTest : public ClassFileTest {
 protected:

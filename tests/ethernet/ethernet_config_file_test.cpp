@@ -17,6 +17,7 @@
 #include "ethernet/EthernetConfigFile.h"
 #include "framework/ConfigFileAdmin.h"
 #include "framework/XmlText.h"
+#include "support/DebugLevel.h"
 #include "support/OutputCapture.h"
 #include "support/TempConfig.h"
 
@@ -46,16 +47,6 @@ std::string dump(const EthernetConfigFile& file) {
     file.print(out);
     return out.str();
 }
-
-// Sets ConfigFileBase::debug for one scope.
-class DebugLevel {
-public:
-    explicit DebugLevel(uint32_t level) : saved(ConfigFileBase::debug) { ConfigFileBase::debug = level; }
-    ~DebugLevel() { ConfigFileBase::debug = saved; }
-
-private:
-    uint32_t saved;
-};
 
 class EthernetFileTest : public ::testing::Test {
 protected:

@@ -181,7 +181,7 @@ TEST(ListParsers, DebugLinesFromLevel1) {
         parseText(filterActive, "true");
         EXPECT_EQ(out.text(), "");
     }
-    EthDebugLevel debug(1);
+    DebugLevel debug(1);
     CaptureStdout out;
     parseText(mac, "00:11 22");
     parseText(ip, "10.0.0.1");

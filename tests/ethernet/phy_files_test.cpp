@@ -165,7 +165,7 @@ TEST_F(EthFilesTest, T1DebugLinesFromLevel1) {
     writeInstance(kT1, t1Socket(3, "<cableLength>more_than_15m</cableLength>"));
     std::vector<std::string> log;
     {
-        EthDebugLevel debug(1);
+        DebugLevel debug(1);
         ethReadCaptured<T1>(log);
     }
     EXPECT_EQ(linesStartingWith(log, "[DEBUG] Eth100BT1ConfFile::"),
@@ -248,7 +248,7 @@ TEST_F(EthFilesTest, T1000DebugEndLine) {
     writeInstance(kT1000,
                   "<Socket1000BaseT1><channelID>2</channelID><autoNegEnabled>0</autoNegEnabled></Socket1000BaseT1>");
     std::vector<std::string> log;
-    EthDebugLevel debug(1);
+    DebugLevel debug(1);
     ethReadCaptured<T1000>(log);
     std::vector<std::string> ends = linesStartingWith(log, "[DEBUG] Eth1000BT1ConfFile::endElement() ");
     ASSERT_EQ(ends.size(), 4u);
@@ -291,7 +291,7 @@ TEST_F(EthFilesTest, RJ45DumpRecordPrinterAndDebugLine) {
     std::vector<std::string> log;
     std::unique_ptr<EthRJ45ConfigFile> file;
     {
-        EthDebugLevel debug(1);
+        DebugLevel debug(1);
         file = ethReadCaptured<EthRJ45ConfigFile>(log);
     }
     EXPECT_EQ(ethDump(*file),
@@ -355,7 +355,7 @@ TEST_F(EthFilesTest, MiniPhyDebugLineAndInvalidModuleRead) {
     std::vector<std::string> log;
     std::unique_ptr<Mini> file;
     {
-        EthDebugLevel debug(1);
+        DebugLevel debug(1);
         file = ethReadCaptured<Mini>(log, std::set<unsigned char>{1, 2});
     }
     EXPECT_FALSE(file->valid);

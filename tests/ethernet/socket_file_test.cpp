@@ -265,11 +265,11 @@ TEST_F(EthFilesTest, SocketDebugLinesFromLevel2) {
                                 "</MACFilterSource>"));
     std::vector<std::string> log;
     {
-        EthDebugLevel debug(1);
+        DebugLevel debug(1);
         ethReadCaptured<EthernetSocketConfigFile>(log);
         EXPECT_TRUE(linesStartingWith(log, "[DEBUG] EthSockC").empty());
     }
-    EthDebugLevel debug(2);
+    DebugLevel debug(2);
     ethReadCaptured<EthernetSocketConfigFile>(log);
     EXPECT_EQ(linesStartingWith(log, "[DEBUG] EthSockC: startElement").size(), 6u);
     std::vector<std::string> ends = linesStartingWith(log, "[DEBUG] EthSockC: endElement");

@@ -274,7 +274,7 @@ TEST_F(EthFilesTest, SpyRecordPrinterLeavesTheStreamDecimalWithoutBoolalpha) {
 TEST_F(EthFilesTest, SpyStartDebugLineFromLevel1) {
     writeInstance(kFile, group(port(0)));
     std::vector<std::string> log;
-    EthDebugLevel debug(1);
+    DebugLevel debug(1);
     ethReadCaptured<EthernetSpyConfigFile>(log);
     // Root, group, port and channelID.
     EXPECT_EQ(linesStartingWith(log, "[DEBUG] EthConfFile::startElement() startElement"),

@@ -15,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -48,18 +47,6 @@ inline std::string dumpOf(const ConfigFileBase& file) {
     file.print(text);
     return text.str();
 }
-
-// Sets ConfigFileBase::debug for one scope.
-class DebugLevel {
-public:
-    explicit DebugLevel(uint32_t level) : saved(ConfigFileBase::debug) { ConfigFileBase::debug = level; }
-    ~DebugLevel() { ConfigFileBase::debug = saved; }
-    DebugLevel(const DebugLevel&) = delete;
-    DebugLevel& operator=(const DebugLevel&) = delete;
-
-private:
-    uint32_t saved;
-};
 
 class ClassFileTest : public ::testing::Test {
 protected:
