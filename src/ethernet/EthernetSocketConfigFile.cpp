@@ -111,9 +111,7 @@ void EthernetSocketConfigFile::startElement(const XMLCh* const uri, const XMLCh*
         // The socket type carries over to a socket that gives none; the name never does.
         currentSocket.name.clear();
     } else if (filterElementOf(currentElement, false) != FilterElement::None) {
-        filterActive = 0;
-        filterWhitelist = true;
-        switchParser(parserMap, TAG_ACTIVE, new FilterActiveParser(&filterActive));
+        startFilterElement(parserMap, filterActive, filterWhitelist);
     }
 }
 
@@ -143,13 +141,9 @@ void EthernetSocketConfigFile::endElement(const XMLCh* const, const XMLCh* const
         currentSocket.ipDst.data.clear();
         return;
     }
-    switch (filterElementOf(name, false)) {
-    case FilterElement::MacSrc: commitFilter(currentSocket.macSrc, macList, filterActive, filterWhitelist); break;
-    case FilterElement::MacDst: commitFilter(currentSocket.macDst, macList, filterActive, filterWhitelist); break;
-    case FilterElement::IpSrc: commitFilter(currentSocket.ipSrc, ipList, filterActive, filterWhitelist); break;
-    case FilterElement::IpDst: commitFilter(currentSocket.ipDst, ipList, filterActive, filterWhitelist); break;
-    case FilterElement::Vlan: commitFilter(currentSocket.vlanId, vlanList, filterActive, filterWhitelist); break;
-    default: return;
+    if (!commitAddressFilter(filterElementOf(name, false), currentSocket, macList, ipList, vlanList, filterActive,
+                             filterWhitelist)) {
+        return;
     }
     switchParser(parserMap, TAG_ACTIVE, new BoolParser(&currentSocket.active));
 }

@@ -126,9 +126,7 @@ void EthernetSpyConfigFile::startElement(const XMLCh* const uri, const XMLCh* co
         currentChannel.setDefaults(false);
         switchActiveToPort();
     } else if (filterElementOf(currentElement, true) != FilterElement::None) {
-        filterActive = 0;
-        filterWhitelist = true;
-        switchParser(parserMap, TAG_ACTIVE, new FilterActiveParser(&filterActive));
+        startFilterElement(parserMap, filterActive, filterWhitelist);
         portList.clear();
     }
 }
@@ -153,15 +151,14 @@ void EthernetSpyConfigFile::endElement(const XMLCh* const, const XMLCh* const lo
         }
         return;
     }
-    switch (filterElementOf(name, true)) {
-    case FilterElement::MacSrc: commitFilter(currentChannel.macSrc, macList, filterActive, filterWhitelist); break;
-    case FilterElement::MacDst: commitFilter(currentChannel.macDst, macList, filterActive, filterWhitelist); break;
-    case FilterElement::IpSrc: commitFilter(currentChannel.ipSrc, ipList, filterActive, filterWhitelist); break;
-    case FilterElement::IpDst: commitFilter(currentChannel.ipDst, ipList, filterActive, filterWhitelist); break;
-    case FilterElement::Vlan: commitFilter(currentChannel.vlanId, vlanList, filterActive, filterWhitelist); break;
-    case FilterElement::PortSrc: commitFilter(currentChannel.portSrc, portList, filterActive, filterWhitelist); break;
-    case FilterElement::PortDst: commitFilter(currentChannel.portDst, portList, filterActive, filterWhitelist); break;
-    case FilterElement::None: return;
+    const FilterElement element = filterElementOf(name, true);
+    if (element == FilterElement::PortSrc) {
+        commitFilter(currentChannel.portSrc, portList, filterActive, filterWhitelist);
+    } else if (element == FilterElement::PortDst) {
+        commitFilter(currentChannel.portDst, portList, filterActive, filterWhitelist);
+    } else if (!commitAddressFilter(element, currentChannel, macList, ipList, vlanList, filterActive,
+                                    filterWhitelist)) {
+        return;
     }
     switchActiveToPort();
 }

@@ -256,4 +256,10 @@ void switchParser(ConfigFileBase::ParserMap& table, const char* name, AbstractPa
         it->second = handle;
     }
 }
+
+void startFilterElement(ConfigFileBase::ParserMap& table, uint16_t& scratchMask, bool& scratchWhitelist) {
+    scratchMask = 0;
+    scratchWhitelist = true;
+    switchParser(table, TAG_ACTIVE, new FilterActiveParser(&scratchMask));
+}
 }  // namespace eth_filter

@@ -151,6 +151,13 @@ AbstractParser* newFilterModeParser(bool* target);
 // one bit per entry (all 16 bits for 16 entries or more).
 uint16_t committedMask(uint16_t scratchMask, std::size_t entries);
 
+// Puts parser into the table entry of name in place of its parser (which is released).
+void switchParser(ConfigFileBase::ParserMap& table, const char* name, AbstractParser* parser);
+
+// Start of a filter element: scratch mask 0, scratch whitelist flag true, and the entry
+// "active" of table switched to a FilterActiveParser on the scratch mask.
+void startFilterElement(ConfigFileBase::ParserMap& table, uint16_t& scratchMask, bool& scratchWhitelist);
+
 // End of a filter element: the filter takes over the scratch list whole (which is left
 // empty), the scratch whitelist flag and the committed mask.
 template <class T>
@@ -162,6 +169,19 @@ void commitFilter(filter_t<T>& filter, std::vector<typename filter_t<T>::data_t>
     filter.active = committedMask(scratchMask, filter.data.size());
 }
 
-// Puts parser into the table entry of name in place of its parser (which is released).
-void switchParser(ConfigFileBase::ParserMap& table, const char* name, AbstractParser* parser);
+// End of a MAC, IP or VLAN filter element, for a record with the filters macSrc, macDst,
+// ipSrc, ipDst and vlanId: its filter of that element takes over the scratch list of its
+// kind (commitFilter). Any other element: nothing, and false.
+template <class Record>
+bool commitAddressFilter(FilterElement element, Record& record, macIpEntries_t& macList, macIpEntries_t& ipList,
+                         vlanPortEntries_t& vlanList, uint16_t scratchMask, bool scratchWhitelist) {
+    switch (element) {
+    case FilterElement::MacSrc: commitFilter(record.macSrc, macList, scratchMask, scratchWhitelist); return true;
+    case FilterElement::MacDst: commitFilter(record.macDst, macList, scratchMask, scratchWhitelist); return true;
+    case FilterElement::IpSrc: commitFilter(record.ipSrc, ipList, scratchMask, scratchWhitelist); return true;
+    case FilterElement::IpDst: commitFilter(record.ipDst, ipList, scratchMask, scratchWhitelist); return true;
+    case FilterElement::Vlan: commitFilter(record.vlanId, vlanList, scratchMask, scratchWhitelist); return true;
+    default: return false;
+    }
+}
 }  // namespace eth_filter
