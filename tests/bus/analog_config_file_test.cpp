@@ -111,8 +111,8 @@ TEST_F(AnalogFileTest, ModuleFormAddsDefaultRecordsAfterTheFileRecords) {
 }
 
 TEST_F(AnalogFileTest, ModuleFormKeepsOfferedChannelsOnlyEachOnce) {
-    write(channel(7, "<name>not offered</name>") + channel(2, "<name>first</name>") + channel(2, "<name>second</name>") +
-          channel(0));
+    write(channel(7, "<name>not offered</name>") + channel(2, "<name>first</name>") +
+          channel(2, "<name>second</name>") + channel(0));
     auto file = read<AnalogConfigFile>(std::set<unsigned char>{0, 2}, std::vector<Group>{});
     EXPECT_TRUE(file->valid);
     EXPECT_TRUE(log.empty()) << log.front();

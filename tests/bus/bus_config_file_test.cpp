@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "bus/BusConfigFile.h"
-#include "framework/ConfigFileAdmin.h"
-#include "support/OutputCapture.h"
-#include "support/TempConfig.h"
+#include "support/ClassFileTest.h"
 
 namespace {
 using Set = std::set<unsigned char>;
@@ -83,7 +81,9 @@ std::vector<bool> activity(const WakeUpConfig& config) {
     return out;
 }
 
-class BusConfigFileTest : public ::testing::Test {
+const ClassFiles PROBE_CLASS{"GPS", "Probe.xsd", "Probe.xml", ProbeBusFile::ROOT};
+
+class BusConfigFileTest : public ClassFileTest {
 protected:
     void SetUp() override {
         config.writeClassSchema("Probe.xsd", ProbeBusFile::ROOT, TempConfig::anyOf(R"(
@@ -98,22 +98,8 @@ protected:
                 </xs:choice>
               </xs:complexType>
             </xs:element>)"));
-        config.addRecord(TempConfig::Device, {"GPS", "Probe.xsd", "Probe.xml"});
-        config.writeIndexFiles();
-        config.setOverrides();
-        CaptureStdout out;
-        CaptureStderr err;
-        ConfigFileAdmin::getInstance();
+        useWritten({PROBE_CLASS});
     }
-
-    void write(const std::string& body) const {
-        config.writeFile("Probe.xml", TempConfig::instance(ProbeBusFile::ROOT, body));
-    }
-    static std::string record(int channel, const std::string& more = "") {
-        return "<Channel><channelID>" + std::to_string(channel) + "</channelID>" + more + "</Channel>";
-    }
-
-    TempConfig config;
 };
 }  // namespace
 
@@ -135,7 +121,7 @@ TEST_F(BusConfigFileTest, FlagsAreLoweredAfterEveryConstructor) {
 }
 
 TEST_F(BusConfigFileTest, AWakeUpRequestActivatesTheFirstGroupOfTheChannel) {
-    write(record(1, "<wakeUp>true</wakeUp>"));
+    write(channel(1, "<wakeUp>true</wakeUp>"));
     CaptureStdout out;
     ProbeBusFile file(Set{0, 1, 2}, inactiveGroups({{0, 1}, {2}}));
     out.text();
@@ -147,7 +133,7 @@ TEST_F(BusConfigFileTest, AWakeUpRequestActivatesTheFirstGroupOfTheChannel) {
 }
 
 TEST_F(BusConfigFileTest, OnlyTheFirstOfTwoGroupsHoldingTheChannelIsActivated) {
-    write(record(3, "<wakeUp>1</wakeUp>"));
+    write(channel(3, "<wakeUp>1</wakeUp>"));
     CaptureStdout out;
     ProbeBusFile file(Set{3}, inactiveGroups({{3, 4}, {3, 5}}));
     out.text();
@@ -156,7 +142,7 @@ TEST_F(BusConfigFileTest, OnlyTheFirstOfTwoGroupsHoldingTheChannelIsActivated) {
 }
 
 TEST_F(BusConfigFileTest, ALaterFalseInTheSameRecordLowersTheFlag) {
-    write(record(1, "<wakeUp>true</wakeUp><keepAwake>true</keepAwake><wakeUp>false</wakeUp><keepAwake>0</keepAwake>"));
+    write(channel(1, "<wakeUp>true</wakeUp><keepAwake>true</keepAwake><wakeUp>false</wakeUp><keepAwake>0</keepAwake>"));
     CaptureStdout out;
     ProbeBusFile file(Set{1}, inactiveGroups({{1}}));
     out.text();
@@ -166,7 +152,7 @@ TEST_F(BusConfigFileTest, ALaterFalseInTheSameRecordLowersTheFlag) {
 }
 
 TEST_F(BusConfigFileTest, ModuleFormKeepsOfferedChannelsOnceAndAppendsDefaults) {
-    write(record(4) + record(2) + record(9) + record(2) + record(0));
+    write(channel(4) + channel(2) + channel(9) + channel(2) + channel(0));
     CaptureStdout out;
     ProbeBusFile file(Set{0, 1, 2, 3}, WakeUpConfig());
     out.text();
@@ -176,7 +162,7 @@ TEST_F(BusConfigFileTest, ModuleFormKeepsOfferedChannelsOnceAndAppendsDefaults) 
 }
 
 TEST_F(BusConfigFileTest, StandaloneKeepsEveryRecordAndActivatesNothing) {
-    write(record(4, "<wakeUp>true</wakeUp>") + record(4, "<keepAwake>true</keepAwake><nml>true</nml>") + record(1));
+    write(channel(4, "<wakeUp>true</wakeUp>") + channel(4, "<keepAwake>true</keepAwake><nml>true</nml>") + channel(1));
     CaptureStdout out;
     ProbeBusFile file;
     out.text();
@@ -187,7 +173,7 @@ TEST_F(BusConfigFileTest, StandaloneKeepsEveryRecordAndActivatesNothing) {
 }
 
 TEST_F(BusConfigFileTest, OneConfigurationFormActsOnTwoCopiesAndHasNoNmlGroups) {
-    write(record(0, "<keepAwake>true</keepAwake><nml>true</nml>") + record(2, "<wakeUp>true</wakeUp>"));
+    write(channel(0, "<keepAwake>true</keepAwake><nml>true</nml>") + channel(2, "<wakeUp>true</wakeUp>"));
     CaptureStdout out;
     ProbeBusFile file(Set{0, 2}, inactiveGroups({{0}, {2}}));
     out.text();
@@ -201,7 +187,7 @@ TEST_F(BusConfigFileTest, OneConfigurationFormActsOnTwoCopiesAndHasNoNmlGroups) 
 }
 
 TEST_F(BusConfigFileTest, ThreeConfigurationFormTakesThemInOrder) {
-    write(record(5, "<nml>true</nml><keepAwake>true</keepAwake>"));
+    write(channel(5, "<nml>true</nml><keepAwake>true</keepAwake>"));
     CaptureStdout out;
     ProbeBusFile file(Set{5}, inactiveGroups({{5, 6}}), inactiveGroups({{5}, {7}}), inactiveGroups({{1}, {5, 8}}));
     out.text();
@@ -214,8 +200,8 @@ TEST_F(BusConfigFileTest, ThreeConfigurationFormTakesThemInOrder) {
 TEST_F(BusConfigFileTest, FlagsOfADroppedRecordNeverActOnTheNextRecord) {
     // Channel 7 is not offered, the second record of channel 1 is a repeat: both are dropped
     // with their flags; the records kept ask for nothing.
-    write(record(1) + record(7, "<wakeUp>true</wakeUp><keepAwake>true</keepAwake><nml>true</nml>") + record(0) +
-          record(1, "<wakeUp>true</wakeUp>") + record(2));
+    write(channel(1) + channel(7, "<wakeUp>true</wakeUp><keepAwake>true</keepAwake><nml>true</nml>") + channel(0) +
+          channel(1, "<wakeUp>true</wakeUp>") + channel(2));
     CaptureStdout out;
     ProbeBusFile file(Set{0, 1, 2}, inactiveGroups({{0}, {1}, {2}}), inactiveGroups({{0}, {1}, {2}}),
                       inactiveGroups({{0}, {1}, {2}}));
@@ -228,7 +214,7 @@ TEST_F(BusConfigFileTest, FlagsOfADroppedRecordNeverActOnTheNextRecord) {
 }
 
 TEST_F(BusConfigFileTest, InvalidModuleFileGivesEveryOfferedChannelADefaultRecord) {
-    write(record(2) + record(0) + record(1, "<count>70000</count>"));
+    write(channel(2) + channel(0) + channel(1, "<count>70000</count>"));
     CaptureStdout out;
     ProbeBusFile file(Set{0, 1, 2, 3}, WakeUpConfig());
     std::vector<std::string> log = out.lines();

@@ -34,9 +34,9 @@ protected:
 }  // namespace
 
 TEST_F(DigitalOutFileTest, StandaloneKeepsEveryRecordAsWritten) {
-    write(
-        channel(4, "<name>Lamp</name><active>false</active><initialValue>1</initialValue><containerID>3</containerID>") +
-        channel(1) + channel(4));
+    write(channel(4,
+                  "<name>Lamp</name><active>false</active><initialValue>1</initialValue><containerID>3</containerID>") +
+          channel(1) + channel(4));
     auto file = read<DigitalOutConfigFile>();
     EXPECT_TRUE(file->valid);
     EXPECT_TRUE(log.empty()) << log.front();

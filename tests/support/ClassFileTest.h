@@ -54,14 +54,18 @@ protected:
     // the current class, the one write(), writeSample() and invalidLine() refer to. Returns
     // what building the registry wrote: the standard output, then the standard error.
     std::string use(const std::vector<ClassFiles>& classes) {
+        for (const ClassFiles& cls : classes) config.copySample(cls.schema);
+        return useWritten(classes);
+    }
+    std::string use(const ClassFiles& cls) { return use(std::vector<ClassFiles>{cls}); }
+    // As use(), for classes whose schemas the test has written into config itself.
+    std::string useWritten(const std::vector<ClassFiles>& classes) {
         current = classes.front();
         for (const ClassFiles& cls : classes) {
-            config.copySample(cls.schema);
             config.addRecord(TempConfig::Device, {cls.indexName, cls.schema, cls.instance});
         }
         return buildRegistry();
     }
-    std::string use(const ClassFiles& cls) { return use(std::vector<ClassFiles>{cls}); }
     // Builds a registry without any class record; cls becomes the current class.
     void useNoRecord(const ClassFiles& cls) {
         current = cls;
