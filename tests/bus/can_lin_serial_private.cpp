@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <set>
@@ -17,11 +16,11 @@
 #include "bus/LowSpeedCanConfigFile.h"
 #include "bus/MultiTransceiverCanConfigFile.h"
 #include "bus/SerialConfigFile.h"
+#include "support/DefaultCopy.h"
 #include "support/PrivateDirs.h"
 
 namespace {
 using Channels = std::set<unsigned char>;
-const std::string kSchemaDir = "/opt/quorvel/etc/";
 
 struct Kind {
     BusClass cls;
@@ -104,12 +103,6 @@ protected:
         CanLinSerialTest::SetUp();
     }
 
-    static void placeDefaultCopy(const BusClass& cls) {
-        std::ofstream out(kSchemaDir + cls.instance, std::ios::binary | std::ios::trunc);
-        out << TempConfig::readSample(cls.instance);
-        ASSERT_TRUE(out.good());
-    }
-
     // Builds the file with the standard output captured into log.
     std::unique_ptr<ConfigFileBase> readWith(const std::function<std::unique_ptr<ConfigFileBase>()>& make) {
         CaptureStdout out;
@@ -122,7 +115,7 @@ protected:
 
 TEST_F(CanLinSerialDefaultCopyTest, MissingInstanceIsReadFromTheDefaultCopy) {
     for (const Kind& kind : kinds()) {
-        placeDefaultCopy(kind.cls);
+        placeDefaultCopy(kind.cls.instance);
         auto file = readWith(kind.standalone);
         EXPECT_TRUE(file->valid) << kind.cls.instance;
         EXPECT_EQ(recordIds(*file), kind.sampleIds) << kind.cls.instance;
@@ -135,7 +128,7 @@ TEST_F(CanLinSerialDefaultCopyTest, MissingInstanceIsReadFromTheDefaultCopy) {
 
 TEST_F(CanLinSerialDefaultCopyTest, EmptyInstanceIsReplacedByTheDefaultCopy) {
     for (const Kind& kind : kinds()) {
-        placeDefaultCopy(kind.cls);
+        placeDefaultCopy(kind.cls.instance);
         config.writeFile(kind.cls.instance, "");
         auto file = readWith(kind.module);
         EXPECT_TRUE(file->valid) << kind.cls.instance;

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -17,16 +16,10 @@
 #include "bus/MOST25ConfigFile.h"
 #include "bus/TTYConfigFile.h"
 #include "bus/WakeUpLineConfigFile.h"
+#include "support/DefaultCopy.h"
 #include "support/PrivateDirs.h"
 
 namespace {
-const std::string kSchemaDir = "/opt/quorvel/etc/";
-
-void writeAt(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    ASSERT_TRUE(out.good()) << path;
-}
 
 bool existsAt(const std::string& path) {
     struct stat st {};
@@ -89,8 +82,7 @@ protected:
 TEST_F(MissingBusFileTest, MissingInstanceIsReplacedByTheDefaultCopy) {
     for (const SampleCase& c : sampleCases()) {
         SCOPED_TRACE(c.cls.instance);
-        const std::string sample = TempConfig::readSample(c.cls.instance);
-        writeAt(kSchemaDir + c.cls.instance, sample);
+        const std::string sample = placeDefaultCopy(c.cls.instance);
         ASSERT_FALSE(config.exists(c.cls.instance));
         {
             CaptureStdout out;
@@ -107,8 +99,7 @@ TEST_F(MissingBusFileTest, MissingInstanceIsReplacedByTheDefaultCopy) {
 TEST_F(MissingBusFileTest, EmptyInstanceIsReplacedByTheDefaultCopy) {
     for (const SampleCase& c : sampleCases()) {
         SCOPED_TRACE(c.cls.instance);
-        const std::string sample = TempConfig::readSample(c.cls.instance);
-        writeAt(kSchemaDir + c.cls.instance, sample);
+        const std::string sample = placeDefaultCopy(c.cls.instance);
         config.writeFile(c.cls.instance, "");
         {
             CaptureStdout out;
@@ -136,7 +127,7 @@ TEST_F(MissingBusFileTest, WithoutDefaultCopyTheFilesGiveTheirDefaults) {
     }
     for (const SampleCase& c : sampleCases()) {
         EXPECT_FALSE(config.exists(c.cls.instance)) << c.cls.instance;
-        EXPECT_FALSE(existsAt(kSchemaDir + c.cls.instance)) << c.cls.instance;
+        EXPECT_FALSE(existsAt(FIXED_SCHEMA_DIR + c.cls.instance)) << c.cls.instance;
     }
 
     // FlexRay: default controllers for every offered channel, two channels each.

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,23 +14,16 @@
 #include "bus/DigitalOutConfigFile.h"
 #include "bus/EclConfigFile.h"
 #include "bus/IoFileTest.h"
+#include "support/DefaultCopy.h"
 #include "support/PrivateDirs.h"
 
 namespace {
-const std::string kDefaultDir = "/opt/quorvel/etc/";
 using Channels = std::set<unsigned char>;
 
 class IoDefaultCopyTest : public IoFileTest {
 protected:
     void SetUp() override {
         if (!privateDirsAvailable()) GTEST_SKIP() << "no private mount namespace for /opt and /var/opt";
-    }
-
-    // The shipped sample instance as the default copy of the current class.
-    void placeDefaultCopy() const {
-        std::ofstream out(kDefaultDir + current.instance, std::ios::binary | std::ios::trunc);
-        out << TempConfig::readSample(current.instance);
-        ASSERT_TRUE(out.good());
     }
 
     void expectCopied() const {
@@ -47,7 +39,7 @@ protected:
         EXPECT_EQ(errors()[1],
                   "[ERROR] ConfigFileBase::assureFileExistenceAndContent() failed to copy default "
                   "configuration " +
-                      kDefaultDir + current.instance + " to " + config.path(current.instance));
+                      FIXED_SCHEMA_DIR + current.instance + " to " + config.path(current.instance));
         EXPECT_EQ(errors().back(), invalidLine());
     }
 };
@@ -55,7 +47,7 @@ protected:
 
 TEST_F(IoDefaultCopyTest, AnalogMissingFileIsReadFromTheDefaultCopy) {
     use(ANALOG_CLASS);
-    placeDefaultCopy();
+    placeDefaultCopy(current.instance);
     auto file = read<AnalogConfigFile>();
     EXPECT_TRUE(file->valid);
     expectCopied();
@@ -80,7 +72,7 @@ TEST_F(IoDefaultCopyTest, AnalogEmptyFileWithoutDefaultCopyGivesDefaultRecords) 
 
 TEST_F(IoDefaultCopyTest, DigitalInEmptyFileIsReplacedByTheDefaultCopy) {
     use(DIGITAL_IN_CLASS);
-    placeDefaultCopy();
+    placeDefaultCopy(current.instance);
     config.writeFile(current.instance, "");
     auto file = read<DigitalInConfigFile>();
     EXPECT_TRUE(file->valid);
@@ -112,7 +104,7 @@ TEST_F(IoDefaultCopyTest, DigitalInMissingFileWithoutDefaultCopyGivesDefaultReco
 
 TEST_F(IoDefaultCopyTest, DigitalOutMissingFileIsReadFromTheDefaultCopyInModuleForm) {
     use(DIGITAL_OUT_CLASS);
-    placeDefaultCopy();
+    placeDefaultCopy(current.instance);
     auto file = read<DigitalOutConfigFile>(Channels{0, 1, 5});
     EXPECT_TRUE(file->valid);
     expectCopied();
@@ -133,7 +125,7 @@ TEST_F(IoDefaultCopyTest, DigitalOutMissingFileWithoutDefaultCopyHasNoChannel) {
 
 TEST_F(IoDefaultCopyTest, EclMissingFileIsReadFromTheDefaultCopy) {
     use(ECL_CLASS);
-    placeDefaultCopy();
+    placeDefaultCopy(current.instance);
     auto file = read<EclConfigFile>();
     EXPECT_TRUE(file->valid);
     expectCopied();

@@ -4,22 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 #include "ethernet/EthernetConfigFile.h"
 #include "framework/ConfigFileAdmin.h"
 #include "support/OutputCapture.h"
+#include "support/DefaultCopy.h"
 #include "support/PrivateDirs.h"
 #include "support/TempConfig.h"
 
 namespace {
-const std::string kDefaultDir = "/opt/quorvel/etc/";
 
 class EthernetDefaultCopyTest : public ::testing::Test {
 protected:
@@ -40,14 +37,6 @@ protected:
         return file;
     }
 
-    static void installDefaultCopy() {
-        ASSERT_TRUE(::mkdir("/opt/quorvel", 0755) == 0 || errno == EEXIST);
-        ASSERT_TRUE(::mkdir(kDefaultDir.c_str(), 0755) == 0 || errno == EEXIST);
-        std::ofstream out(kDefaultDir + "Ethernet.xml", std::ios::binary | std::ios::trunc);
-        out << TempConfig::readSample("Ethernet.xml");
-        ASSERT_TRUE(out.good());
-    }
-
     std::string missingLine() const {
         return "[ERROR] ConfigFileBase::assureFileExistenceAndContent() " + config.path("Ethernet.xml") +
                " does not exist or has no size";
@@ -65,12 +54,12 @@ std::string dump(const EthernetConfigFile& file) {
 }  // namespace
 
 TEST_F(EthernetDefaultCopyTest, MissingInstanceIsReadFromTheDefaultCopy) {
-    installDefaultCopy();
+    placeDefaultCopy("Ethernet.xml");
     std::unique_ptr<EthernetConfigFile> file = build();
     EXPECT_EQ(log, (std::vector<std::string>{
                        missingLine(),
                        "[INFO] ConfigFileBase::assureFileExistenceAndContent() using default configuration from " +
-                           kDefaultDir + "Ethernet.xml",
+                           FIXED_SCHEMA_DIR + "Ethernet.xml",
                    }));
     EXPECT_TRUE(file->valid);
     EXPECT_EQ(file->configs.size(), 3u);
@@ -79,7 +68,7 @@ TEST_F(EthernetDefaultCopyTest, MissingInstanceIsReadFromTheDefaultCopy) {
 }
 
 TEST_F(EthernetDefaultCopyTest, EmptyInstanceIsReplacedByTheDefaultCopy) {
-    installDefaultCopy();
+    placeDefaultCopy("Ethernet.xml");
     config.writeFile("Ethernet.xml", "");
     std::unique_ptr<EthernetConfigFile> file = build();
     ASSERT_EQ(log.size(), 2u);
@@ -94,7 +83,7 @@ TEST_F(EthernetDefaultCopyTest, MissingInstanceWithoutDefaultCopyGivesTheDefault
     ASSERT_GE(log.size(), 3u);
     EXPECT_EQ(log[0], missingLine());
     EXPECT_EQ(log[1], "[ERROR] ConfigFileBase::assureFileExistenceAndContent() failed to copy default configuration " +
-                          kDefaultDir + "Ethernet.xml to " + config.path("Ethernet.xml"));
+                          FIXED_SCHEMA_DIR + "Ethernet.xml to " + config.path("Ethernet.xml"));
     EXPECT_EQ(log.back(),
               "[ERROR] ConfigFileBase::readConfigFile() invalid configuration file \"Ethernet.xml\", using defaults");
     EXPECT_FALSE(file->valid);

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -18,10 +17,10 @@
 #include "ethernet/EthernetMiniPhyConfigFile.h"
 #include "ethernet/EthernetSocketConfigFile.h"
 #include "ethernet/EthernetSpyConfigFile.h"
+#include "support/DefaultCopy.h"
 #include "support/PrivateDirs.h"
 
 namespace {
-const std::string kDefaultDir = "/opt/quorvel/etc/";
 
 // Per class: the number of records and the valid flag of the standalone form, and the
 // channel numbers of the module form for the offered set {1, 2}.
@@ -100,7 +99,7 @@ TEST_F(EthDefaultCopyTest, MissingFileWithoutDefaultCopyGivesTheDefaults) {
         EXPECT_EQ(log[1],
                   "[ERROR] ConfigFileBase::assureFileExistenceAndContent() failed to copy default "
                   "configuration " +
-                      kDefaultDir + c.name + ".xml to " + instance);
+                      FIXED_SCHEMA_DIR + c.name + ".xml to " + instance);
     }
 }
 
@@ -119,11 +118,7 @@ TEST_F(EthDefaultCopyTest, EmptyFileIsReplacedByTheDefaultCopy) {
     for (const ClassCase& c : classCases()) {
         SCOPED_TRACE(c.name);
         const std::string name = std::string(c.name) + ".xml";
-        const std::string sample = TempConfig::readSample(name);
-        {
-            std::ofstream copy(kDefaultDir + name, std::ios::binary | std::ios::trunc);
-            copy << sample;
-        }
+        const std::string sample = placeDefaultCopy(name);
         config.writeFile(name, "");
         Outcome outcome = c.read();
         EXPECT_TRUE(outcome.valid);
