@@ -1,0 +1,132 @@
+#pragma once
+// Support for the tests of the FPGA module description: a temporary configuration with the
+// shipped module schema, the module class and the bus classes a test needs (shipped schemas,
+// instances written by the test or copied from etc/), and reading a module with its output
+// captured.
+//
+//   class MyTest : public ModuleFileTest {};
+//   TEST_F(MyTest, ...) {
+//       registerBus(BUS_HS_CAN, "<Channel><channelID>0</channelID></Channel>");
+//       writeModule("<HighSpeedCAN><channels>0 1</channels></HighSpeedCAN>");
+//       auto module = read();                       // an FPGAConfigFile of class 24
+//   }
+//
+// The registry is built on the first read(), once per process: register every class before
+// it. Files may be rewritten between two reads.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fpga/FPGAConfigFile.h"
+#include "support/OutputCapture.h"
+#include "support/TempConfig.h"
+
+// Index name, shipped schema, instance name and root element of one bus class.
+struct BusClass {
+    const char* indexName;
+    const char* schema;
+    const char* instance;
+    const char* root;
+};
+
+inline const BusClass BUS_HS_CAN{"HS_CAN", "HsCan.xsd", "HsCan.xml", "HsCanConfiguration"};
+inline const BusClass BUS_LS_CAN{"LS_CAN", "LsCan.xsd", "LsCan.xml", "LsCanConfiguration"};
+inline const BusClass BUS_MT_CAN{"MT_CAN", "MtCan.xsd", "MtCan.xml", "MtCanConfiguration"};
+inline const BusClass BUS_LIN{"LIN", "Lin.xsd", "Lin.xml", "LinConfiguration"};
+inline const BusClass BUS_SERIAL{"SERIAL", "Serial.xsd", "Serial.xml", "SerialConfiguration"};
+inline const BusClass BUS_ANALOG{"ANALOG", "Analog.xsd", "Analog.xml", "AnalogConfiguration"};
+inline const BusClass BUS_DIGITAL_IN{"DIGITAL_IN", "DigitalIn.xsd", "DigitalIn.xml", "DigitalInConfiguration"};
+inline const BusClass BUS_DIGITAL_OUT{"DIGITAL_OUT", "DigitalOut.xsd", "DigitalOut.xml", "DigitalOutConfiguration"};
+inline const BusClass BUS_ECL{"ECL", "ECL.xsd", "ECL.xml", "EclConfiguration"};
+inline const BusClass BUS_FLEXRAY{"FLEXRAY", "FlexRay.xsd", "FlexRay.xml", "FlexRayConfiguration"};
+inline const BusClass BUS_MOST150{"MOST150", "MOST150.xsd", "MOST150.xml", "MOST150Configuration"};
+inline const BusClass BUS_MOST25{"MOST25", "MOST25.xsd", "MOST25.xml", "MOST25Configuration"};
+inline const BusClass BUS_WAKEUPLINE{"WAKEUPLINE", "WakeUpLine.xsd", "WakeUpLine.xml", "WakeUpLineConfiguration"};
+inline const BusClass BUS_ETH_SOCKET{"ETHERNET_SOCKET", "EthernetSocket.xsd", "EthernetSocket.xml",
+                                 "EthernetSocketConfiguration"};
+inline const BusClass BUS_ETH_SPY{"ETHERNET_SPY", "EthernetSpy.xsd", "EthernetSpy.xml", "EthernetSpyConfiguration"};
+inline const BusClass BUS_ETH_100{"ETHERNET_100BASE-T1", "Ethernet100BaseT1.xsd", "Ethernet100BaseT1.xml",
+                              "Ethernet100BaseT1Configuration"};
+inline const BusClass BUS_ETH_1000{"ETHERNET_1000BASE-T1", "Ethernet1000BaseT1.xsd", "Ethernet1000BaseT1.xml",
+                               "Ethernet1000BaseT1Configuration"};
+inline const BusClass BUS_ETH_RJ45{"ETHERNET_RJ45", "EthernetRJ45.xsd", "EthernetRJ45.xml", "EthernetRJ45Configuration"};
+
+// The printed form of every announcement of a module, in order.
+inline std::vector<std::string> announcements(const FPGAConfigFile& module) {
+    std::vector<std::string> lines;
+    for (const TesttoolsConfigMessage* message : module.getTesttoolsConfig()) {
+        std::ostringstream text;
+        message->print(text);
+        lines.push_back(text.str());
+    }
+    return lines;
+}
+
+inline std::string dumpOf(const FPGAConfigFile& module) {
+    std::ostringstream text;
+    module.print(text);
+    return text.str();
+}
+
+class ModuleFileTest : public ::testing::Test {
+protected:
+    static constexpr const char* MODULE_INSTANCE = "TestModule.xml";
+
+    // Registers a module class with the shipped module schema.
+    void registerModule(const char* indexName, const char* instance = MODULE_INSTANCE) {
+        if (!schemaCopied) config.copySample("FPGA.xsd");
+        schemaCopied = true;
+        config.addRecord(TempConfig::Device, {indexName, "FPGA.xsd", instance});
+    }
+    // Registers a bus class with its shipped schema and writes its instance from body.
+    void registerBus(const BusClass& bus, const std::string& body) {
+        registerBusOnly(bus);
+        writeBus(bus, body);
+    }
+    // Registers a bus class with its shipped schema and the shipped instance.
+    void registerBusSample(const BusClass& bus) {
+        registerBusOnly(bus);
+        config.copySample(bus.instance);
+    }
+    // Registers a bus class with its shipped schema; the instance is left to the test.
+    void registerBusOnly(const BusClass& bus) {
+        config.copySample(bus.schema);
+        config.addRecord(TempConfig::Device, {bus.indexName, bus.schema, bus.instance});
+    }
+    void writeBus(const BusClass& bus, const std::string& body) const {
+        config.writeFile(bus.instance, TempConfig::instance(bus.root, body));
+    }
+    void writeModule(const std::string& body, const std::string& attributes = "",
+                     const char* instance = MODULE_INSTANCE) const {
+        config.writeFile(instance, TempConfig::instance("FPGA", body, attributes));
+    }
+
+    // Builds a plain module object of class cls (registering class 24 when no module class
+    // was registered) with the standard output and error captured into out and err.
+    std::unique_ptr<FPGAConfigFile> read(configClass_t cls = CC_FPGAX1) {
+        if (!schemaCopied) registerModule("FPGAX1");
+        if (!overridesSet) config.setOverrides();
+        overridesSet = true;
+        CaptureStderr errCapture;
+        CaptureStdout outCapture;
+        auto module = std::make_unique<FPGAConfigFile>(cls);
+        out = outCapture.lines();
+        err = errCapture.lines();
+        return module;
+    }
+
+    // Error lines the module itself wrote during the last read.
+    std::vector<std::string> moduleErrors() const { return linesStartingWith(out, "[ERROR] FPGAConfigFile::"); }
+
+    TempConfig config;
+    std::vector<std::string> out;
+    std::vector<std::string> err;
+
+private:
+    bool schemaCopied = false;
+    bool overridesSet = false;
+};
