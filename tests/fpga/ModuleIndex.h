@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "framework/ConfigFileAdmin.h"
@@ -49,11 +48,3 @@ public:
 
     TempConfig config;
 };
-
-// What a printer writes for value.
-template <class T>
-std::string printed(const T& value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
