@@ -1,7 +1,8 @@
 #pragma once
-// A configuration with the socket, spy and PHY classes registered against the schemas the
-// sample configuration ships (etc/), so that schema and parser are tested together. Each
-// test writes the instance files it needs and then constructs the objects.
+// The Ethernet classes as the sample configuration registers them, for the shared class
+// file fixture, and a configuration with the socket, spy and PHY classes registered against
+// the schemas it ships (etc/), so that schema and parser are tested together. Each test
+// writes the instance files it needs and then constructs the objects.
 
 #include <memory>
 #include <string>
@@ -11,6 +12,11 @@
 #include "support/ClassFileTest.h"
 #include "support/DebugLevel.h"
 
+// The interface file, registered in the firmware index.
+inline const ClassFiles ETHERNET_CLASS{"ETHERNET", "Ethernet.xsd", "Ethernet.xml", "EthernetConfiguration",
+                                       TempConfig::Firmware};
+
+// The socket, spy and PHY files.
 inline const std::vector<ClassFiles>& ethClassFiles() {
     static const std::vector<ClassFiles> files = {
         {"ETHERNET_100BASE-T1", "Ethernet100BaseT1.xsd", "Ethernet100BaseT1.xml", "Ethernet100BaseT1Configuration"},

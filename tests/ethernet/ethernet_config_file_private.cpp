@@ -10,52 +10,29 @@
 #include <vector>
 
 #include "ethernet/EthernetConfigFile.h"
-#include "framework/ConfigFileAdmin.h"
-#include "support/OutputCapture.h"
+#include "ethernet/EthFileFixture.h"
 #include "support/DefaultCopy.h"
 #include "support/PrivateDirs.h"
-#include "support/TempConfig.h"
 
 namespace {
 
-class EthernetDefaultCopyTest : public ::testing::Test {
+class EthernetDefaultCopyTest : public ClassFileTest {
 protected:
     void SetUp() override {
         if (!privateDirsAvailable()) GTEST_SKIP() << "no private mount namespace for /opt and /var/opt";
-        config.copySample("Ethernet.xsd");
-        config.addRecord(TempConfig::Firmware, {"ETHERNET", "Ethernet.xsd", "Ethernet.xml"});
-        config.writeIndexFiles();
-        config.setOverrides();
-        CaptureStdout quiet;
-        ConfigFileAdmin::getInstance();
-    }
-
-    std::unique_ptr<EthernetConfigFile> build() {
-        CaptureStdout out;
-        auto file = std::make_unique<EthernetConfigFile>();
-        log = out.lines();
-        return file;
+        use(ETHERNET_CLASS);
     }
 
     std::string missingLine() const {
         return "[ERROR] ConfigFileBase::assureFileExistenceAndContent() " + config.path("Ethernet.xml") +
                " does not exist or has no size";
     }
-
-    TempConfig config;
-    std::vector<std::string> log;
 };
-
-std::string dump(const EthernetConfigFile& file) {
-    std::ostringstream out;
-    file.print(out);
-    return out.str();
-}
 }  // namespace
 
 TEST_F(EthernetDefaultCopyTest, MissingInstanceIsReadFromTheDefaultCopy) {
     placeDefaultCopy("Ethernet.xml");
-    std::unique_ptr<EthernetConfigFile> file = build();
+    std::unique_ptr<EthernetConfigFile> file = read<EthernetConfigFile>();
     EXPECT_EQ(log, (std::vector<std::string>{
                        missingLine(),
                        "[INFO] ConfigFileBase::assureFileExistenceAndContent() using default configuration from " +
@@ -70,7 +47,7 @@ TEST_F(EthernetDefaultCopyTest, MissingInstanceIsReadFromTheDefaultCopy) {
 TEST_F(EthernetDefaultCopyTest, EmptyInstanceIsReplacedByTheDefaultCopy) {
     placeDefaultCopy("Ethernet.xml");
     config.writeFile("Ethernet.xml", "");
-    std::unique_ptr<EthernetConfigFile> file = build();
+    std::unique_ptr<EthernetConfigFile> file = read<EthernetConfigFile>();
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0], missingLine());
     EXPECT_TRUE(file->valid);
@@ -79,7 +56,7 @@ TEST_F(EthernetDefaultCopyTest, EmptyInstanceIsReplacedByTheDefaultCopy) {
 }
 
 TEST_F(EthernetDefaultCopyTest, MissingInstanceWithoutDefaultCopyGivesTheDefaults) {
-    std::unique_ptr<EthernetConfigFile> file = build();
+    std::unique_ptr<EthernetConfigFile> file = read<EthernetConfigFile>();
     ASSERT_GE(log.size(), 3u);
     EXPECT_EQ(log[0], missingLine());
     EXPECT_EQ(log[1], "[ERROR] ConfigFileBase::assureFileExistenceAndContent() failed to copy default configuration " +
@@ -102,7 +79,7 @@ TEST_F(EthernetDefaultCopyTest, MissingInstanceWithoutDefaultCopyGivesTheDefault
 
 TEST_F(EthernetDefaultCopyTest, EmptyInstanceWithoutDefaultCopyGivesTheDefaults) {
     config.writeFile("Ethernet.xml", "");
-    std::unique_ptr<EthernetConfigFile> file = build();
+    std::unique_ptr<EthernetConfigFile> file = read<EthernetConfigFile>();
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log[0], missingLine());
     EXPECT_FALSE(file->valid);

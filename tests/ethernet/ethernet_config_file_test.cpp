@@ -15,11 +15,9 @@
 #include <vector>
 
 #include "ethernet/EthernetConfigFile.h"
-#include "framework/ConfigFileAdmin.h"
+#include "ethernet/EthFileFixture.h"
 #include "framework/XmlText.h"
 #include "support/DebugLevel.h"
-#include "support/OutputCapture.h"
-#include "support/TempConfig.h"
 
 namespace {
 const std::string kInvalidLine =
@@ -38,30 +36,18 @@ std::string defaultRecord(unsigned channel, bool active) {
            "traceStatus=1, vlan=0, vlanID=1, DLTVerboseMode=1";
 }
 
-std::string channel(const std::string& inner) {
-    return "<EthernetChannel>" + inner + "</EthernetChannel>";
-}
-
-std::string dump(const EthernetConfigFile& file) {
-    std::ostringstream out;
-    file.print(out);
-    return out.str();
-}
-
-class EthernetFileTest : public ::testing::Test {
+class EthernetFileTest : public ClassFileTest {
 protected:
-    void SetUp() override {
-        config.copySample("Ethernet.xsd");
-        config.addRecord(TempConfig::Firmware, {"ETHERNET", "Ethernet.xsd", "Ethernet.xml"});
-        config.writeIndexFiles();
-        config.setOverrides();
-        CaptureStdout quiet;
-        ConfigFileAdmin::getInstance();
+    void SetUp() override { use(ETHERNET_CLASS); }
+
+    // An "EthernetChannel" record around inner (in place of the fixture's "Channel").
+    static std::string channel(const std::string& inner) {
+        return "<EthernetChannel>" + inner + "</EthernetChannel>";
     }
 
     // Writes the instance with this body and reads it; the output goes to outLines/errLines.
     std::unique_ptr<EthernetConfigFile> read(const std::string& body, const std::string& attributes = "") {
-        config.writeFile("Ethernet.xml", TempConfig::instance(EthernetConfigFile::TAG_ETHERNET_ROOT, body, attributes));
+        write(body, attributes);
         return readWritten();
     }
     std::unique_ptr<EthernetConfigFile> readWritten() {
@@ -96,7 +82,6 @@ protected:
         EXPECT_EQ(dump(file), kDumpHead + "\n[INFO] backup archive: \n" + kDumpTail + "\n");
     }
 
-    TempConfig config;
     std::vector<std::string> outLines;
     std::vector<std::string> errLines;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // Support for the tests of the configuration file classes, read against the schemas shipped
 // in etc/ so that schema and parser are tested together: a temporary configuration that
-// registers classes in the device index, instance files written from a body, reading with
+// registers classes in the index files, instance files written from a body, reading with
 // the standard output captured, and the dump of a file.
 //
 //   class AnalogFileTest : public ClassFileTest {
@@ -31,6 +31,7 @@ struct ClassFiles {
     const char* schema;
     const char* instance;
     const char* root;
+    TempConfig::Index index = TempConfig::Device;
 };
 
 // What operator<< writes for value.
@@ -62,7 +63,7 @@ protected:
     std::string useWritten(const std::vector<ClassFiles>& classes) {
         current = classes.front();
         for (const ClassFiles& cls : classes) {
-            config.addRecord(TempConfig::Device, {cls.indexName, cls.schema, cls.instance});
+            config.addRecord(cls.index, {cls.indexName, cls.schema, cls.instance});
         }
         return buildRegistry();
     }
