@@ -1,78 +1,15 @@
-// Reads the sample configuration through the library and prints every dump.
+// Reads the sample configuration through the library and prints every dump: the registry,
+// every registered class's object built by the factory (in class order), then the merged view
+// of the FPGA modules. Exits 0 when everything read is valid.
 //   qvconfig-demo [schema-directory [instance-directory]]
 
-#include <functional>
 #include <iostream>
 #include <memory>
+#include <set>
 #include <string>
-#include <vector>
 
-#include "bus/AnalogConfigFile.h"
-#include "bus/DigitalInConfigFile.h"
-#include "bus/DigitalOutConfigFile.h"
-#include "bus/EclConfigFile.h"
-#include "bus/HighSpeedCanConfigFile.h"
-#include "bus/LinConfigFile.h"
-#include "bus/LowSpeedCanConfigFile.h"
-#include "bus/MultiTransceiverCanConfigFile.h"
-#include "bus/SerialConfigFile.h"
-#include "ethernet/EthernetConfigFile.h"
-#include "bus/FlexRayConfigFile.h"
-#include "bus/MOST150ConfigFile.h"
-#include "bus/MOST25ConfigFile.h"
-#include "bus/TTYConfigFile.h"
-#include "bus/WakeUpLineConfigFile.h"
-#include "ethernet/Eth100BASET1ConfigFile.h"
-#include "ethernet/Eth1000BASET1ConfigFile.h"
-#include "ethernet/EthRJ45ConfigFile.h"
-#include "ethernet/EthernetMiniPhyConfigFile.h"
-#include "ethernet/EthernetSocketConfigFile.h"
-#include "ethernet/EthernetSpyConfigFile.h"
-#include "fpga/FPGAConfigFile.h"
+#include "fpga/FPGATotalConfigFiles.h"
 #include "framework/ConfigFileAdmin.h"
-
-namespace {
-using Builder = std::function<std::unique_ptr<ConfigFileBase>()>;
-
-template <class T>
-Builder make() {
-    return [] { return std::unique_ptr<ConfigFileBase>(new T()); };
-}
-
-// A module description read as a plain FPGAConfigFile of the given class.
-Builder makeModule(configClass_t cls) {
-    return [cls] { return std::unique_ptr<ConfigFileBase>(new FPGAConfigFile(cls)); };
-}
-
-// Every configuration object the demo reads, in the order it prints them.
-std::vector<Builder> builders() {
-    return {
-        make<AnalogConfigFile>(),
-        make<DigitalInConfigFile>(),
-        make<DigitalOutConfigFile>(),
-        make<EclConfigFile>(),
-        make<HighSpeedCanConfigFile>(),
-        make<LowSpeedCanConfigFile>(),
-        make<MultiTransceiverCanConfigFile>(),
-        make<LinConfigFile>(),
-        make<SerialConfigFile>(),
-        make<EthernetConfigFile>(),
-        make<FlexRayConfigFile>(),
-        make<MOST150ConfigFile>(),
-        make<MOST25ConfigFile>(),
-        make<TTYConfigFile>(),
-        make<WakeUpLineConfigFile>(),
-        make<Eth100BASET1ConfigFile>(),
-        make<Eth1000BASET1ConfigFile>(),
-        make<EthRJ45ConfigFile>(),
-        make<EthernetMiniPhyConfigFile>(),
-        make<EthernetSocketConfigFile>(),
-        make<EthernetSpyConfigFile>(),
-        makeModule(CC_FPGAX1),
-        makeModule(CC_OEM0),
-    };
-}
-}  // namespace
 
 int main(int argc, char** argv) {
     std::string schemaDir = argc > 1 ? argv[1] : QVCONFIG_SAMPLE_DIR;
@@ -83,10 +20,23 @@ int main(int argc, char** argv) {
     ConfigFileAdmin& admin = ConfigFileAdmin::getInstance();
     admin.print(std::cout);
     bool allValid = admin.isValid();
-    for (const Builder& build : builders()) {
-        std::unique_ptr<ConfigFileBase> file = build();
+
+    // A class registered in both index files is built once (from its device record).
+    std::set<configClass_t> classes;
+    for (const auto& entry : admin.deviceFileInfos) classes.insert(entry.first);
+    for (const auto& entry : admin.firmwareFileInfos) classes.insert(entry.first);
+    for (configClass_t cls : classes) {
+        std::unique_ptr<ConfigFileBase> file = admin.getConfigFile(cls);
+        if (!file) {
+            std::cout << "(" << cls << ": no configuration object in this library)" << std::endl;
+            continue;
+        }
         file->print(std::cout);
         allValid = allValid && file->isValid();
     }
+
+    FPGATotalConfigFiles modules;
+    modules.print(std::cout);
+    allValid = allValid && modules.valid;
     return allValid ? 0 : 1;
 }

@@ -2,10 +2,12 @@
 // The process-wide registry of configuration classes, read from the two index files.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/ConfigFileBase.h"
+#include "framework/ITraceStreamConfigFile.h"
 
 class ConfigFileAdmin : public ConfigFileBase {
 public:
@@ -30,6 +32,23 @@ public:
     std::vector<ConfigFileInfo> getAllFileInfos(bool device, bool firmware);
     void getFWComponentNames(std::vector<std::string>& names) const;
     bool configFileExists(const char* path) const;
+
+    // Factory (implemented beside the configuration classes, in factory/): a new object of
+    // the class's configuration-file class, which has read its file; the caller is its sole
+    // owner. Empty for a class without one.
+    std::unique_ptr<ConfigFileBase> getConfigFile(configClass_t cls) const;
+    // One new object per registered trace-stream class: the device index's module classes
+    // in class order, then the firmware index's CCP/XCP and Ethernet files. When a build
+    // throws, what was built is destroyed and the exception passes on.
+    std::vector<std::unique_ptr<ITraceStreamConfigFile>> getTraceStreamConfigFiles();
+    // Whether the file info names is valid: exactly the file at info's instance directory
+    // (else the default one), read through info's record; a missing file is valid.
+    bool isValidConfigFile(const ConfigFileInfo& info) const;
+    // Whether every registered record passes isValidConfigFile with dir as its instance
+    // directory; the files outside dir are not touched. A null dir is refused (false).
+    bool validateConfiguration(const char* dir) const;
+    // Appends the instance name of every registered record that fails isValidConfigFile.
+    void getInvalidConfigFiles(std::vector<std::string>& names) const;
 
     void print(std::ostream& out) const override;
     void setDefaults() override {}

@@ -305,7 +305,11 @@ void ConfigFileBase::readConfigFile() {
             // The record's instance name, not the path, is named in this line.
             LogLine(LogLevel::Debug, "ConfigFileBase", "readConfigFile") << "parsing XML file " << instanceName;
         }
-        parseFile(path, location, "ConfigFileBase", true, [](const std::string& message) {
+        // An object of another class built while a candidate file is judged (a module's bus
+        // file) reads as usual but never replaces a missing or empty file: validating leaves
+        // the files outside the candidate path alone.
+        bool assureFile = !validationRecord || candidate;
+        parseFile(path, location, "ConfigFileBase", assureFile, [](const std::string& message) {
             LogLine(LogLevel::Error, "ConfigFileBase", "readConfigFile") << "XML parsing failed: " << message;
         });
     }

@@ -234,7 +234,9 @@ private:
 
     // Raw schema-directory override (blanks kept), for file-system paths.
     static std::string alternativeXSDPath;
-    // While a candidate file is validated: the record read in place of the registry's.
+    // While a candidate file is validated: the record read in place of the registry's (by
+    // the object of its class; objects of other classes built meanwhile read as usual, but
+    // without replacing a missing or empty file by its default copy).
     static const ConfigFileInfo* validationRecord;
     static XMLPlatformMonitor xmlMonitor;
 };

@@ -1,0 +1,104 @@
+// Whole-configuration checks of the registry: one file, a configuration directory, the list
+// of invalid files. A file is judged exactly where the check looks for it; no file outside
+// that path is read in its place, copied over or deleted.
+
+#include <iostream>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "framework/ConfigFileAdmin.h"
+#include "platform/util/FileUtil.h"
+#include "platform/util/LogUtil.h"
+
+namespace {
+const char* kAdminInvalidLine =
+    "[ERROR] configuration cannot be validated, configuration file admin isn't valid itself.";
+
+// Verdict on an existing file of a class for which the factory builds no object.
+bool verdictWithoutObject(configClass_t cls, const std::string& path) {
+    switch (static_cast<unsigned>(cls)) {
+    case CC_NONE:
+    case CC_CLASS:
+    case CC_DIAGSEQUENCE:
+    case CC_DIAG_CFG:
+    case CC_SERVICE:
+    case CC_COUNT:
+        return false;
+    case CC_CHANNEL_MAPPING:
+    case CC_DBC:
+    case CC_FPGAYN_A_ETH100_PLUS:
+        return true;
+    default:
+        if (cls > CC_COUNT) return true;
+        // A class whose reader is not part of this library cannot vouch for its file.
+        LogLine(LogLevel::Error, "CFA", "isValidConfigFile")
+            << "no configuration object for " << cls << ", cannot validate " << path;
+        return false;
+    }
+}
+}  // namespace
+
+bool ConfigFileAdmin::isValidConfigFile(const ConfigFileInfo& info) const {
+    std::string path =
+        (info.instanceDirectory.empty() ? std::string(ConfigFileInfo::DEF_XML_DIR) : info.instanceDirectory) +
+        info.instance;
+    if (debug != 0) {
+        std::cout << "[DEBUG] isValidConfigFile(): validating " << path << std::endl;
+    }
+    struct stat64 st {};
+    if (path.empty() || ::stat64(path.c_str(), &st) != 0) return true;
+
+    // While the object is built, its class reads info (and its instance directory) in place
+    // of the registry's record and the instance-directory override.
+    struct RecordScope {
+        explicit RecordScope(const ConfigFileInfo* record) : previous(ConfigFileBase::validationRecord) {
+            ConfigFileBase::validationRecord = record;
+        }
+        ~RecordScope() { ConfigFileBase::validationRecord = previous; }
+        RecordScope(const RecordScope&) = delete;
+        RecordScope& operator=(const RecordScope&) = delete;
+        const ConfigFileInfo* previous;
+    };
+    std::unique_ptr<ConfigFileBase> file;
+    {
+        RecordScope scope(&info);
+        file = getConfigFile(info.configClass);
+    }
+    if (!file) return verdictWithoutObject(info.configClass, path);
+    return file->isValid();
+}
+
+bool ConfigFileAdmin::validateConfiguration(const char* dir) const {
+    if (!dir) {
+        LogLine(LogLevel::Error, "CFA", "validateConfiguration") << "no configuration directory given";
+        return false;
+    }
+    if (!valid) {
+        std::cout << kAdminInvalidLine << std::endl;
+        return false;
+    }
+    std::string directory(dir);
+    addTerminatingSlash(directory);
+    for (const auto* infos : {&deviceFileInfos, &firmwareFileInfos}) {
+        for (const auto& entry : *infos) {
+            ConfigFileInfo candidate = entry.second;
+            candidate.instanceDirectory = directory;
+            if (!isValidConfigFile(candidate)) return false;
+        }
+    }
+    return true;
+}
+
+void ConfigFileAdmin::getInvalidConfigFiles(std::vector<std::string>& names) const {
+    if (!valid) {
+        names.push_back(DEF_DEVICE_CONFIG_FILE);
+        names.push_back(DEF_FIRMWARE_CONFIG_FILE);
+        std::cout << kAdminInvalidLine << std::endl;
+    }
+    for (const auto* infos : {&deviceFileInfos, &firmwareFileInfos}) {
+        for (const auto& entry : *infos) {
+            if (!isValidConfigFile(entry.second)) names.push_back(entry.second.instance);
+        }
+    }
+}

@@ -1,0 +1,329 @@
+// The whole-configuration checks: one registered file, a candidate configuration directory,
+// the list of invalid files. A file is judged at exactly the path the check computes and
+// read through the record it was given; the live files beside it are never read in its
+// place, replaced or deleted. Each test runs in a process of its own (one registry per
+// process); the checks that need the fixed directories are in validation_private.cpp.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "factory/FactoryTest.h"
+#include "framework/ConfigFileAdmin.h"
+#include "support/OutputCapture.h"
+#include "support/TempConfig.h"
+
+using namespace factorytest;
+
+namespace {
+const char* kAdminInvalid = "[ERROR] configuration cannot be validated, configuration file admin isn't valid itself.";
+
+// Live configuration: schemas and index in `live`, whose directory both overrides name;
+// the candidate files lie in `candidate`.
+class ValidationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"Analog.xsd", "DigitalIn.xsd", "Ethernet.xsd"}) live.copySample(name);
+    }
+    // Registers the analog and digital input files in the device index and the Ethernet
+    // file in the firmware index, with no instance directory of their own.
+    void registerLiveClasses() {
+        live.addRecord(TempConfig::Device, TempConfig::Record("ANALOG", "Analog.xsd", "Analog.xml"));
+        live.addRecord(TempConfig::Device, TempConfig::Record("DIGITAL_IN", "DigitalIn.xsd", "DigitalIn.xml"));
+        live.addRecord(TempConfig::Firmware, TempConfig::Record("ETHERNET", "Ethernet.xsd", "Ethernet.xml"));
+    }
+    ConfigFileAdmin& start() {
+        live.setOverrides();
+        return quietRegistry();
+    }
+
+    TempConfig live;
+    TempConfig candidate{false};
+};
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// isValidConfigFile
+
+TEST_F(ValidationTest, AMissingFileIsValidAndIsNotCreated) {
+    live.addRecord(TempConfig::Device, record("ANALOG", "Analog.xsd", "Analog.xml", candidate.dir()));
+    ConfigFileAdmin& admin = start();
+    CaptureStdout out;
+    bool result = admin.isValidConfigFile(*admin.getFileInfo(CC_ANALOG));
+    std::vector<std::string> lines = out.lines();
+    EXPECT_TRUE(result);
+    EXPECT_TRUE(lines.empty()) << lines.front();
+    EXPECT_FALSE(candidate.exists("Analog.xml"));
+    EXPECT_FALSE(live.exists("Analog.xml"));
+}
+
+TEST_F(ValidationTest, AValidAndASchemaInvalidFile) {
+    live.addRecord(TempConfig::Device, record("ANALOG", "Analog.xsd", "Analog.xml", candidate.dir()));
+    live.addRecord(TempConfig::Device, record("DIGITAL_IN", "DigitalIn.xsd", "DigitalIn.xml", candidate.dir()));
+    candidate.copySample("Analog.xml");
+    candidate.writeFile("DigitalIn.xml", invalidDigitalIn());
+    ConfigFileAdmin& admin = start();
+    CaptureStdout out;
+    EXPECT_TRUE(admin.isValidConfigFile(*admin.getFileInfo(CC_ANALOG)));
+    EXPECT_FALSE(admin.isValidConfigFile(*admin.getFileInfo(CC_DIGITAL_IN)));
+    std::vector<std::string> lines = out.lines();
+    EXPECT_EQ(linesContaining(lines, "invalid configuration file \"DigitalIn.xml\"").size(), 1u);
+    // Judging changed neither file.
+    EXPECT_EQ(candidate.readFile("Analog.xml"), TempConfig::readSample("Analog.xml"));
+    EXPECT_EQ(candidate.readFile("DigitalIn.xml"), invalidDigitalIn());
+}
+
+TEST_F(ValidationTest, TheRecordsFileIsJudgedNotTheOverridesFile) {
+    // The instance-directory override names live/, where Analog.xml is invalid; the record
+    // names candidate/, where it is valid (and the other way round for the digital inputs).
+    live.writeFile("Analog.xml", invalidAnalog());
+    live.copySample("DigitalIn.xml");
+    candidate.writeFile("Analog.xml", analogNamed("candidate"));
+    candidate.writeFile("DigitalIn.xml", invalidDigitalIn());
+    live.addRecord(TempConfig::Device, record("ANALOG", "Analog.xsd", "Analog.xml", candidate.dir()));
+    live.addRecord(TempConfig::Device, record("DIGITAL_IN", "DigitalIn.xsd", "DigitalIn.xml", candidate.dir()));
+    ConfigFileAdmin& admin = start();
+    CaptureStdout out;
+    EXPECT_TRUE(admin.isValidConfigFile(*admin.getFileInfo(CC_ANALOG)));
+    EXPECT_FALSE(admin.isValidConfigFile(*admin.getFileInfo(CC_DIGITAL_IN)));
+    out.text();
+    EXPECT_EQ(live.readFile("Analog.xml"), invalidAnalog());
+    // Outside a check the override holds again.
+    CaptureStdout again;
+    std::unique_ptr<ConfigFileBase> file = admin.getConfigFile(CC_ANALOG);
+    again.text();
+    EXPECT_EQ(file->xmlFilePath, live.path("Analog.xml"));
+    EXPECT_FALSE(file->isValid());
+}
+
+TEST_F(ValidationTest, ADebugLineNamesThePathJudged) {
+    live.addRecord(TempConfig::Device, record("ANALOG", "Analog.xsd", "Analog.xml", candidate.dir()));
+    ConfigFileAdmin& admin = start();
+    ConfigFileBase::debug = 1;
+    CaptureStdout out;
+    admin.isValidConfigFile(*admin.getFileInfo(CC_ANALOG));
+    std::vector<std::string> lines = out.lines();
+    ConfigFileBase::debug = 0;
+    EXPECT_EQ(lines, std::vector<std::string>{"[DEBUG] isValidConfigFile(): validating " + candidate.path("Analog.xml")});
+}
+
+namespace {
+struct VerdictRow {
+    unsigned cls;
+    bool valid;
+};
+// Existing files of classes without an object: a fixed verdict, the file is never read.
+const VerdictRow kFixedVerdicts[] = {
+    {0, false}, {6, true}, {7, false}, {9, true}, {10, false}, {11, false}, {44, true},
+    {67, false}, {75, false}, {76, true}, {200, true}, {255, true},
+};
+}  // namespace
+
+TEST_F(ValidationTest, ClassesWithoutAnObjectHaveFixedVerdicts) {
+    ConfigFileAdmin& admin = start();
+    candidate.writeFile("Present.xml", "not even XML");
+    for (const VerdictRow& row : kFixedVerdicts) {
+        SCOPED_TRACE("class " + std::to_string(row.cls));
+        CaptureStdout out;
+        bool result = admin.isValidConfigFile(info(static_cast<configClass_t>(row.cls), "Present.xml", candidate.dir()));
+        std::vector<std::string> lines = out.lines();
+        EXPECT_EQ(result, row.valid);
+        EXPECT_TRUE(lines.empty()) << lines.front();
+        // Absent, the same classes pass.
+        EXPECT_TRUE(admin.isValidConfigFile(info(static_cast<configClass_t>(row.cls), "Absent.xml", candidate.dir())));
+    }
+    EXPECT_EQ(candidate.readFile("Present.xml"), "not even XML");
+}
+
+TEST_F(ValidationTest, AClassWhoseObjectIsNotBuiltCannotVouchForItsFile) {
+    // The general settings have no configuration-file class in this library yet: a present
+    // file is not reported valid.
+    live.addRecord(TempConfig::Firmware, record("GENERAL", "General.xsd", "General.xml", candidate.dir()));
+    candidate.writeFile("General.xml", TempConfig::instance("GeneralConfiguration", ""));
+    ConfigFileAdmin& admin = start();
+    CaptureStdout out;
+    bool result = admin.isValidConfigFile(*admin.getFileInfo(CC_GENERAL));
+    std::vector<std::string> lines = out.lines();
+    EXPECT_FALSE(result);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "[ERROR] CFA::isValidConfigFile() no configuration object for General, cannot validate " +
+                            candidate.path("General.xml"));
+    std::vector<std::string> names;
+    CaptureStdout listing;
+    admin.getInvalidConfigFiles(names);
+    listing.text();
+    EXPECT_EQ(names, std::vector<std::string>{"General.xml"});
+}
+
+// ---------------------------------------------------------------------------------------
+// validateConfiguration
+
+TEST_F(ValidationTest, ACandidateIsJudgedOnItsOwnFilesAndTheLiveOnesStayUntouched) {
+    registerLiveClasses();
+    // Live: a valid analog file, an invalid Ethernet file, an empty digital input file.
+    live.writeFile("Analog.xml", analogNamed("live"));
+    live.writeFile("Ethernet.xml", TempConfig::instance("EthernetConfiguration", "<bogus/>"));
+    live.writeFile("DigitalIn.xml", "");
+    // Candidate: an invalid analog file only.
+    candidate.writeFile("Analog.xml", invalidAnalog());
+    ConfigFileAdmin& admin = start();
+    CaptureStdout out;
+    EXPECT_FALSE(admin.validateConfiguration(candidate.dir().c_str()));
+    out.text();
+    EXPECT_EQ(live.readFile("Analog.xml"), analogNamed("live"));
+    EXPECT_EQ(live.readFile("DigitalIn.xml"), "");
+    EXPECT_EQ(candidate.readFile("Analog.xml"), invalidAnalog());
+    EXPECT_FALSE(candidate.exists("DigitalIn.xml"));
+    EXPECT_FALSE(candidate.exists("Ethernet.xml"));
+}
+
+TEST_F(ValidationTest, AValidCandidatePassesWhateverTheLiveFiles) {
+    registerLiveClasses();
+    live.writeFile("Analog.xml", invalidAnalog());
+    live.writeFile("DigitalIn.xml", "");
+    candidate.writeFile("Analog.xml", analogNamed("candidate"));
+    candidate.copySample("DigitalIn.xml");
+    candidate.copySample("Ethernet.xml");
+    ConfigFileAdmin& admin = start();
+    CaptureStdout out;
+    // Without a trailing '/' too.
+    std::string dir = candidate.dir().substr(0, candidate.dir().size() - 1);
+    bool result = admin.validateConfiguration(dir.c_str());
+    std::vector<std::string> lines = out.lines();
+    EXPECT_TRUE(result);
+    EXPECT_TRUE(linesStartingWith(lines, "[ERROR]").empty()) << lines.front();
+    EXPECT_EQ(live.readFile("Analog.xml"), invalidAnalog());
+    EXPECT_EQ(live.readFile("DigitalIn.xml"), "");
+    EXPECT_FALSE(live.exists("Ethernet.xml"));
+}
+
+TEST_F(ValidationTest, AModuleBeingJudgedLeavesTheLiveBusFilesAlone) {
+    // The module reads its bus files as usual while it is judged, but an empty or missing
+    // live bus file is not replaced by its default copy.
+    copyWholeSample(live);
+    live.writeFile("DigitalIn.xml", "");
+    live.removeFile("HsCan.xml");
+    candidate.copySample("FPGAX1.xml");
+    ConfigFileAdmin& admin = start();
+    ASSERT_TRUE(admin.isAvailable(CC_FPGAX1));
+    CaptureStdout out;
+    EXPECT_TRUE(admin.validateConfiguration(candidate.dir().c_str()));
+    std::vector<std::string> lines = out.lines();
+    EXPECT_TRUE(linesContaining(lines, "does not exist or has no size").empty());
+    EXPECT_EQ(live.readFile("DigitalIn.xml"), "");
+    EXPECT_FALSE(live.exists("HsCan.xml"));
+    EXPECT_EQ(candidate.readFile("FPGAX1.xml"), TempConfig::readSample("FPGAX1.xml"));
+}
+
+TEST_F(ValidationTest, ADirectoryHoldingNoneOfTheFilesIsValid) {
+    registerLiveClasses();
+    live.writeFile("Analog.xml", invalidAnalog());
+    ConfigFileAdmin& admin = start();
+    CaptureStdout out;
+    EXPECT_TRUE(admin.validateConfiguration(candidate.dir().c_str()));
+    std::vector<std::string> lines = out.lines();
+    EXPECT_TRUE(lines.empty()) << lines.front();
+}
+
+TEST_F(ValidationTest, TheFirstInvalidFileEndsTheWalk) {
+    // Device records come first: the invalid firmware file is never read.
+    registerLiveClasses();
+    candidate.writeFile("DigitalIn.xml", invalidDigitalIn());
+    candidate.writeFile("Ethernet.xml", TempConfig::instance("EthernetConfiguration", "<bogus/>"));
+    ConfigFileAdmin& admin = start();
+    CaptureStdout out;
+    EXPECT_FALSE(admin.validateConfiguration(candidate.dir().c_str()));
+    std::vector<std::string> lines = out.lines();
+    EXPECT_EQ(linesContaining(lines, "invalid configuration file").size(), 1u);
+    EXPECT_EQ(linesContaining(lines, "invalid configuration file \"DigitalIn.xml\"").size(), 1u);
+}
+
+TEST_F(ValidationTest, ANullDirectoryIsRefused) {
+    registerLiveClasses();
+    ConfigFileAdmin& admin = start();
+    CaptureStdout out;
+    EXPECT_FALSE(admin.validateConfiguration(nullptr));
+    EXPECT_EQ(out.lines(), std::vector<std::string>{"[ERROR] CFA::validateConfiguration() no configuration directory given"});
+}
+
+TEST_F(ValidationTest, AnInvalidRegistryValidatesNothing) {
+    live.addRecord(TempConfig::Device, record("ANALOG", "Analog.xsd", "Analog.xml", candidate.dir()));
+    live.writeFile("FirmwareConfiguration.xml", "<Configuration");
+    candidate.writeFile("Analog.xml", invalidAnalog());
+    ConfigFileAdmin& admin = start();
+    ASSERT_FALSE(admin.valid);
+    ASSERT_EQ(admin.deviceFileInfos.size(), 1u);
+    {
+        CaptureStdout out;
+        EXPECT_FALSE(admin.validateConfiguration(candidate.dir().c_str()));
+        EXPECT_EQ(out.lines(), std::vector<std::string>{kAdminInvalid});
+    }
+    // The list names both index files first, then the records that fail.
+    std::vector<std::string> names{"kept"};
+    CaptureStdout out;
+    admin.getInvalidConfigFiles(names);
+    std::vector<std::string> lines = out.lines();
+    EXPECT_EQ(names, (std::vector<std::string>{"kept", "DeviceConfiguration.xml", "FirmwareConfiguration.xml", "Analog.xml"}));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], kAdminInvalid);
+}
+
+// ---------------------------------------------------------------------------------------
+// getInvalidConfigFiles
+
+TEST_F(ValidationTest, TheListAppendsTheInstancesOfFailingRecords) {
+    live.addRecord(TempConfig::Device, record("ANALOG", "Analog.xsd", "Analog.xml", candidate.dir()));
+    live.addRecord(TempConfig::Device, record("DIGITAL_IN", "DigitalIn.xsd", "DigitalIn.xml", candidate.dir()));
+    live.addRecord(TempConfig::Firmware, record("ETHERNET", "Ethernet.xsd", "Ethernet.xml", candidate.dir()));
+    candidate.writeFile("Analog.xml", invalidAnalog());
+    candidate.copySample("DigitalIn.xml");
+    candidate.writeFile("Ethernet.xml", TempConfig::instance("EthernetConfiguration", "<bogus/>"));
+    ConfigFileAdmin& admin = start();
+    std::vector<std::string> names{"earlier.xml"};
+    CaptureStdout out;
+    admin.getInvalidConfigFiles(names);
+    out.text();
+    EXPECT_EQ(names, (std::vector<std::string>{"earlier.xml", "Analog.xml", "Ethernet.xml"}));
+}
+
+TEST_F(ValidationTest, AClassInBothIndexesIsJudgedOnEachRecordsFile) {
+    // The device record's file is valid, the firmware record's (another file) is not: each
+    // record is judged on its own file, and a failing one is listed once per record.
+    live.addRecord(TempConfig::Device, record("ANALOG", "Analog.xsd", "Analog.xml", candidate.dir()));
+    live.addRecord(TempConfig::Firmware, record("ANALOG", "Analog.xsd", "AnalogFw.xml", candidate.dir()));
+    candidate.copySample("Analog.xml");
+    candidate.writeFile("AnalogFw.xml", invalidAnalog());
+    ConfigFileAdmin& admin = start();
+    std::vector<std::string> names;
+    {
+        CaptureStdout out;
+        admin.getInvalidConfigFiles(names);
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"AnalogFw.xml"});
+
+    candidate.writeFile("Analog.xml", invalidAnalog());
+    names.clear();
+    {
+        CaptureStdout out;
+        admin.getInvalidConfigFiles(names);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Analog.xml", "AnalogFw.xml"}));
+}
+
+TEST_F(ValidationTest, TheSampleConfigurationValidates) {
+    // A copy of the sample as candidate; its index and schemas as the live configuration.
+    copyWholeSample(live);
+    copyWholeSample(candidate);
+    ConfigFileAdmin& admin = start();
+    ASSERT_TRUE(admin.valid);
+    CaptureStdout out;
+    bool result = admin.validateConfiguration(candidate.dir().c_str());
+    std::vector<std::string> lines = out.lines();
+    EXPECT_TRUE(result);
+    EXPECT_TRUE(linesStartingWith(lines, "[ERROR]").empty()) << lines.front();
+    for (const std::string& name : sampleFiles()) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(candidate.readFile(name), TempConfig::readSample(name));
+    }
+}
