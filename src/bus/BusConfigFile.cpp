@@ -74,3 +74,9 @@ bool BusConfigFile::claimChannel(unsigned char channel) {
 std::set<unsigned char> BusConfigFile::channelsWithoutRecord() const {
     return valid ? moduleChannels : offeredChannels;
 }
+
+void BusConfigFile::printWakeUpConfigs(std::ostream& out) const {
+    out << "[INFO] keep awake: " << keepAwakeConfig << std::endl;
+    out << "[INFO] wake up: " << wakeUpConfig << std::endl;
+    out << "[INFO] nml: " << nmlConfig << std::endl;
+}

@@ -3,6 +3,7 @@
 // or for one FPGA module (only the module's channels, each once, with the module's
 // wake-up, keep-awake and network-management groups).
 
+#include <ostream>
 #include <set>
 
 #include "bus/WakeUpConfig.h"
@@ -54,6 +55,10 @@ protected:
         if (acceptAllChannels) return;
         for (unsigned char channel : channelsWithoutRecord()) add(channel);
     }
+
+    // The dump lines "[INFO] keep awake: ", "[INFO] wake up: " and "[INFO] nml: " with the
+    // printers of the three configurations, each ended by std::endl.
+    void printWakeUpConfigs(std::ostream& out) const;
 
     // The channels the module offers, as handed in.
     std::set<unsigned char> offeredChannels;

@@ -232,8 +232,6 @@ void FlexRayConfigFile::print(std::ostream& out) const {
     out << "[INFO] ==================== FlexRay configuration ==================" << std::endl;
     out << "[INFO] backup archive: " << backupArchive << std::endl;
     out << "[INFO] " << flexRayConfig;
-    out << "[INFO] keep awake: " << keepAwakeConfig << std::endl;
-    out << "[INFO] wake up: " << wakeUpConfig << std::endl;
-    out << "[INFO] nml: " << nmlConfig << std::endl;
+    printWakeUpConfigs(out);
     out << "[INFO] ==================== End of configuration ====================" << std::endl;
 }

@@ -82,9 +82,7 @@ void HighSpeedCanConfigFile::print(std::ostream& out) const {
         out << "[INFO] " << interface << std::endl;
     }
     out << "[INFO] Filters: " << canFilters << std::endl;
-    out << "[INFO] keep awake: " << keepAwakeConfig << std::endl;
-    out << "[INFO] wake up: " << wakeUpConfig << std::endl;
-    out << "[INFO] nml: " << nmlConfig << std::endl;
+    printWakeUpConfigs(out);
     out << "[INFO] ==================== End of configuration ====================" << std::endl;
     out.flush();
 }

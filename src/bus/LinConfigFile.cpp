@@ -59,9 +59,7 @@ void LinConfigFile::print(std::ostream& out) const {
     for (const linInterface_t& interface : linInterfaces) {
         out << "[INFO] " << interface << std::endl;
     }
-    out << "[INFO] keep awake: " << keepAwakeConfig << std::endl;
-    out << "[INFO] wake up: " << wakeUpConfig << std::endl;
-    out << "[INFO] nml: " << nmlConfig << std::endl;
+    printWakeUpConfigs(out);
     out << "[INFO] ==================== End of configuration ====================" << std::endl;
     out.flush();
 }

@@ -86,9 +86,7 @@ void LowSpeedCanConfigFile::print(std::ostream& out) const {
     } else {
         out << "[INFO] Remote control deselected" << std::endl;
     }
-    out << "[INFO] keep awake: " << keepAwakeConfig << std::endl;
-    out << "[INFO] wake up: " << wakeUpConfig << std::endl;
-    out << "[INFO] nml: " << nmlConfig << std::endl;
+    printWakeUpConfigs(out);
     out << "[INFO] ==================== End of configuration ====================" << std::endl;
     out.flush();
 }

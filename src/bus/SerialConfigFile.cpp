@@ -73,9 +73,7 @@ void SerialConfigFile::print(std::ostream& out) const {
     for (const serialInterface_t& interface : serialInterfaces) {
         out << "[INFO] " << interface << std::endl;
     }
-    out << "[INFO] keep awake: " << keepAwakeConfig << std::endl;
-    out << "[INFO] wake up: " << wakeUpConfig << std::endl;
-    out << "[INFO] nml: " << nmlConfig << std::endl;
+    printWakeUpConfigs(out);
     out << "[INFO] ==================== End of configuration ====================" << std::endl;
     out.flush();
 }
