@@ -1,6 +1,7 @@
 // The merged module view: which modules are loaded, how their buses merge, its queries and
 // its dump. Every test builds a registry of its own (one process per test).
 
+#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -508,4 +509,35 @@ TEST(MergedView, DumpOfEveryInterfaceBus) {
     EXPECT_EQ(os.str(), expected);
     // The positions were written in decimal, and the stream stays so.
     EXPECT_TRUE(os.flags() & std::ios::dec);
+}
+
+// ---------------------------------------------------------------------------------------
+// The sample configuration's modules
+
+TEST(MergedView, SampleConfigurationModules) {
+    TempConfig config;
+    DIR* sample = opendir(QVTEST_SAMPLE_DIR);
+    ASSERT_NE(sample, nullptr);
+    while (const dirent* entry = readdir(sample)) {
+        const std::string name = entry->d_name;
+        if (name.size() > 4 && (name.compare(name.size() - 4, 4, ".xml") == 0 ||
+                                name.compare(name.size() - 4, 4, ".xsd") == 0))
+            config.copySample(name);
+    }
+    closedir(sample);
+    config.setOverrides();
+    std::string out;
+    std::unique_ptr<FPGATotalConfigFiles> total = load(&out);
+    EXPECT_EQ(linesStartingWith(splitLines(out), "[ERROR]"), std::vector<std::string>{});
+    EXPECT_EQ(classesOf(*total), (std::vector<unsigned>{CC_FPGAK, CC_FPGAL, CC_OEM0, CC_FPGAX1}));
+    EXPECT_TRUE(total->valid);
+    CaptureStdout quiet;
+    for (busid_t bus : {BUSID_CAN, BUSID_LIN, BUSID_SERIAL, BUSID_ANALOG, BUSID_GPIO, BUSID_MOST150, BUSID_ECL,
+                        BUSID_FLEXRAY, BUSID_MII})
+        EXPECT_TRUE(total->hasBusType(bus, BUSSUBTYPE_NONE)) << bus;
+    // Module L's low-speed file holds the remote-control interface.
+    EXPECT_TRUE(total->rcSelected);
+    // The LIN interfaces of K, then those of X1.
+    ASSERT_GE(total->linInterfaces.size(), 2u);
+    EXPECT_EQ(total->linInterfaces[0].channelID, 2);
 }
