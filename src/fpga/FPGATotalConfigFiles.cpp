@@ -1,6 +1,5 @@
 #include "fpga/FPGATotalConfigFiles.h"
 
-#include "framework/ConfigFileAdmin.h"
 #include "fpga/FPGAKConfigFile.h"
 #include "fpga/FPGALConfigFile.h"
 #include "fpga/FPGANConfigFile.h"
@@ -21,6 +20,7 @@
 #include "fpga/FPGAYTraceCollectorConfigFile.h"
 #include "fpga/OEM0ConfigFile.h"
 #include "fpga/OEM1ConfigFile.h"
+#include "framework/ConfigFileAdmin.h"
 #include "platform/util/LogUtil.h"
 
 namespace {
@@ -37,6 +37,13 @@ using ModuleList = std::vector<std::unique_ptr<FPGAConfigFile>>;
 template <class Module, class... Args>
 void add(ModuleList& modules, Args... args) {
     modules.push_back(std::make_unique<Module>(args...));
+}
+
+// The error line of a query that hasBusType does not know; answers false.
+template <class T>
+bool rejected(const char* text, T value) {
+    LogLine(LogLevel::Error, LOG_CLASS, "hasBusType") << text << value;
+    return false;
 }
 
 void printGroups(std::ostream& os, const char* label, const WakeUpConfig& config) {
@@ -176,47 +183,27 @@ bool FPGATotalConfigFiles::hasBusType(busid_t bus, bussubtype_t subType) const {
     switch (bus) {
     case BUSID_CAN:
         switch (subType) {
-        case BUSSUBTYPE_HS_CAN:
-            return !hsCanInterfaces.empty();
-        case BUSSUBTYPE_LS_CAN:
-            return !lsCanInterfaces.empty();
-        case BUSSUBTYPE_NONE:
-            return !hsCanInterfaces.empty() || !lsCanInterfaces.empty();
-        default:
-            LogLine(LogLevel::Error, LOG_CLASS, "hasBusType") << "Invalid sub type for CAN: " << subType;
-            return false;
+        case BUSSUBTYPE_HS_CAN: return !hsCanInterfaces.empty();
+        case BUSSUBTYPE_LS_CAN: return !lsCanInterfaces.empty();
+        case BUSSUBTYPE_NONE: return !hsCanInterfaces.empty() || !lsCanInterfaces.empty();
+        default: return rejected("Invalid sub type for CAN: ", subType);
         }
-    case BUSID_SERIAL:
-        return !serialInterfaces.empty();
-    case BUSID_MOST25:
-        return most25Present;
-    case BUSID_FLEXRAY:
-        return !flexRayConfig.controllers.empty();
-    case BUSID_LIN:
-        return !linInterfaces.empty();
-    case BUSID_MOST150:
-        return most150Present;
-    case BUSID_ANALOG:
-        return !analogConfig.channels.empty();
+    case BUSID_SERIAL: return !serialInterfaces.empty();
+    case BUSID_MOST25: return most25Present;
+    case BUSID_FLEXRAY: return !flexRayConfig.controllers.empty();
+    case BUSID_LIN: return !linInterfaces.empty();
+    case BUSID_MOST150: return most150Present;
+    case BUSID_ANALOG: return !analogConfig.channels.empty();
     case BUSID_GPIO:
         switch (subType) {
-        case BUSSUBTYPE_DIGITAL_IN:
-            return !digitalInConfig.channels.empty();
-        case BUSSUBTYPE_DIGITAL_OUT:
-            return !digitalOutConfig.channels.empty();
-        case BUSSUBTYPE_NONE:
-            return !digitalInConfig.channels.empty() || !digitalOutConfig.channels.empty();
-        default:
-            LogLine(LogLevel::Error, LOG_CLASS, "hasBusType") << "Invalid sub type for GPIO: " << subType;
-            return false;
+        case BUSSUBTYPE_DIGITAL_IN: return !digitalInConfig.channels.empty();
+        case BUSSUBTYPE_DIGITAL_OUT: return !digitalOutConfig.channels.empty();
+        case BUSSUBTYPE_NONE: return !digitalInConfig.channels.empty() || !digitalOutConfig.channels.empty();
+        default: return rejected("Invalid sub type for GPIO: ", subType);
         }
-    case BUSID_ECL:
-        return eclPresent;
-    case BUSID_MII:
-        return !ethernetSpyChannels.empty();
-    default:
-        LogLine(LogLevel::Error, LOG_CLASS, "hasBusType") << "Invalid busID: " << bus;
-        return false;
+    case BUSID_ECL: return eclPresent;
+    case BUSID_MII: return !ethernetSpyChannels.empty();
+    default: return rejected("Invalid busID: ", bus);
     }
 }
 
@@ -243,8 +230,7 @@ bool FPGATotalConfigFiles::isActive(busid_t bus, unsigned char channel) const {
         bool active = firstActive(hsCanInterfaces, &canInterface_t::channel, channel, &found);
         return found ? active : firstActive(lsCanInterfaces, &canInterface_t::channel, channel);
     }
-    case BUSID_SERIAL:
-        return firstActive(serialInterfaces, &serialInterface_t::channelID, channel);
+    case BUSID_SERIAL: return firstActive(serialInterfaces, &serialInterface_t::channelID, channel);
     case BUSID_MOST25:
     case BUSID_MOST150:
         if (channel != 0) return false;
@@ -254,12 +240,9 @@ bool FPGATotalConfigFiles::isActive(busid_t bus, unsigned char channel) const {
         flexRayConfig.getChannels(channels);
         return firstActive(channels, &FlexRayChannel::channelID, channel);
     }
-    case BUSID_LIN:
-        return firstActive(linInterfaces, &linInterface_t::channelID, channel);
-    case BUSID_ANALOG:
-        return firstActive(analogConfig.channels, &AnalogChannel::channelID, channel);
-    case BUSID_ECL:
-        return eclConfig.active;
+    case BUSID_LIN: return firstActive(linInterfaces, &linInterface_t::channelID, channel);
+    case BUSID_ANALOG: return firstActive(analogConfig.channels, &AnalogChannel::channelID, channel);
+    case BUSID_ECL: return eclConfig.active;
     case BUSID_MII:
         return firstActive(ethernetSpyChannels, &EthernetSpyConfigFile::ethSpyChannel_t::channelID, channel);
     default:  // GPIO

@@ -20,12 +20,14 @@ void canGroups(std::vector<std::pair<bool, std::vector<CanFilter>>>& filters, Wa
 }
 }  // namespace
 
-void highSpeedCan(FPGAConfigFile& module, unsigned int first, unsigned int count, std::initializer_list<Channels> groups) {
+void highSpeedCan(FPGAConfigFile& module, unsigned int first, unsigned int count,
+                  std::initializer_list<Channels> groups) {
     ConfigFileBase::addHSCANInterfaces(module.hsCanInterfaces, first, count);
     canGroups(module.hsCanFilters, module.hsCanWakeUp, module.hsCanKeepAwake, groups);
 }
 
-void lowSpeedCan(FPGAConfigFile& module, unsigned int first, unsigned int count, std::initializer_list<Channels> groups) {
+void lowSpeedCan(FPGAConfigFile& module, unsigned int first, unsigned int count,
+                 std::initializer_list<Channels> groups) {
     ConfigFileBase::addLSCANInterfaces(module.lsCanInterfaces, first, count);
     canGroups(module.lsCanFilters, module.lsCanWakeUp, module.lsCanKeepAwake, groups);
 }

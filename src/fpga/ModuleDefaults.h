@@ -16,9 +16,11 @@ struct Channels {
 
 // count high-speed interfaces with the channel numbers first, first + 1, ... (filters
 // emptied); the wake-up and keep-awake groups replaced by the given ones. NML stays.
-void highSpeedCan(FPGAConfigFile& module, unsigned int first, unsigned int count, std::initializer_list<Channels> groups);
+void highSpeedCan(FPGAConfigFile& module, unsigned int first, unsigned int count,
+                  std::initializer_list<Channels> groups);
 // The same for the low-speed interfaces.
-void lowSpeedCan(FPGAConfigFile& module, unsigned int first, unsigned int count, std::initializer_list<Channels> groups);
+void lowSpeedCan(FPGAConfigFile& module, unsigned int first, unsigned int count,
+                 std::initializer_list<Channels> groups);
 // No low-speed interface, filter list, wake-up or keep-awake group.
 void noLowSpeedCan(FPGAConfigFile& module);
 // count LIN interfaces; the wake-up and keep-awake groups replaced by the given ones.

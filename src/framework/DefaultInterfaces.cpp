@@ -43,8 +43,8 @@ void ConfigFileBase::addLSCANInterfaces(std::vector<canInterface_t>& interfaces,
     interfaces.reserve(count);
     for (unsigned int i = 0; i < count; ++i) {
         const auto channel = static_cast<uint8_t>(first + i);
-        interfaces.emplace_back(channel, true, "LSCAN" + std::to_string(i + 1), 100000, false, channel, false, false,
-                                0, 0, false, 100000, false, false, canInterface_t::CAN_DEFAULT_MAX_ERROR_FRAMES, 0,
+        interfaces.emplace_back(channel, true, "LSCAN" + std::to_string(i + 1), 100000, false, channel, false, false, 0,
+                                0, false, 100000, false, false, canInterface_t::CAN_DEFAULT_MAX_ERROR_FRAMES, 0,
                                 0xFFFFFFFF);
     }
 }

@@ -10,6 +10,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "ModuleIndex.h"
 #include "fpga/FPGAKConfigFile.h"
 #include "fpga/FPGALConfigFile.h"
 #include "fpga/FPGANConfigFile.h"
@@ -31,7 +32,6 @@
 #include "fpga/FPGAYTraceCollectorConfigFile.h"
 #include "fpga/OEM0ConfigFile.h"
 #include "fpga/OEM1ConfigFile.h"
-#include "ModuleIndex.h"
 
 namespace {
 using Factory = std::function<std::unique_ptr<FPGAConfigFile>()>;
@@ -77,7 +77,8 @@ std::string runs(const C& numbers) {
 
 std::string groups(const WakeUpConfig& config) {
     std::string text;
-    for (const WakeUpGroup& group : config.groups) text += std::string(group.active ? "{" : "!{") + runs(group.channels) + "}";
+    for (const WakeUpGroup& group : config.groups)
+        text += std::string(group.active ? "{" : "!{") + runs(group.channels) + "}";
     return text;
 }
 
@@ -191,9 +192,9 @@ struct Model {
     std::string layout;
 };
 
-const std::string GENERIC = lines({"hs - f0 w k n\n", "ls - f0 w k n\n", "lin - w k n\n", "ser - w k n\n", AN_EMPTY,
-                                   DI_EMPTY, "do\n", FR_EMPTY, M150_DEFAULT, M25_DEFAULT, ECL_DEFAULT,
-                                   "present 0000\n"});
+const std::string GENERIC =
+    lines({"hs - f0 w k n\n", "ls - f0 w k n\n", "lin - w k n\n", "ser - w k n\n", AN_EMPTY, DI_EMPTY, "do\n", FR_EMPTY,
+           M150_DEFAULT, M25_DEFAULT, ECL_DEFAULT, "present 0000\n"});
 const std::string UNCHANGED = lines({HS, LS, LIN, SER, AN, DI, DO, FR, M150, M25, ECL, PRESENT});
 
 std::vector<Model> models() {
@@ -230,8 +231,8 @@ std::vector<Model> models() {
          lines({"hs 0-3 f0 w{0}{1}{2}{3} k{0}{1}{2}{3} n{98}\n", LS_EMPTIED, "lin 0-1 w{0}{1} k{0}{1} n{94}\n", SER_X1,
                 AN_EMPTY, DI_EMPTY, DO_2, FR_EMPTY, M150, M25, ECL, PRESENT})},
         {"X4CanFdMisc", model<FPGAX4CanFdMiscConfigFile>(), CC_FPGAX4CANFD_MISC,
-         lines({HS, LS_EMPTIED, "lin 0-1 w{0}{1} k{0}{1} n{94}\n", SER_X1, AN_EMPTY, DI_EMPTY, DO_2, FR, M150, M25,
-                ECL, PRESENT})},
+         lines({HS, LS_EMPTIED, "lin 0-1 w{0}{1} k{0}{1} n{94}\n", SER_X1, AN_EMPTY, DI_EMPTY, DO_2, FR, M150, M25, ECL,
+                PRESENT})},
         {"XCanFd", model<FPGAXCanFdConfigFile>(), CC_FPGAXCFD, GENERIC},
         {"XFR", model<FPGAXFRConfigFile>(), CC_FPGAXFR,
          lines({HS, LS, LIN, SER, AN, DI, DO, FR_EMPTY, M150, M25, ECL, PRESENT})},
@@ -250,8 +251,8 @@ std::vector<Model> models() {
          lines({HS, LS, LIN, SER, AN_EMPTY, DI_EMPTY, "do 1:DigitalOut-2 2:DigitalOut-3\n", FR_EMPTY, M150_DEFAULT, M25,
                 ECL_DEFAULT, PRESENT})},
         {"OEM1", model<OEM1ConfigFile>(), CC_OEM1,
-         lines({HS, LS, LIN, SER, AN_EMPTY, DI_EMPTY, "do 1:DigitalOut-2 2:DigitalOut-3\n", FR_EMPTY, M150,
-                M25_DEFAULT, ECL, PRESENT})},
+         lines({HS, LS, LIN, SER, AN_EMPTY, DI_EMPTY, "do 1:DigitalOut-2 2:DigitalOut-3\n", FR_EMPTY, M150, M25_DEFAULT,
+                ECL, PRESENT})},
     };
 }
 

@@ -77,7 +77,9 @@ struct LoadCase {
     std::vector<unsigned> loaded;
 };
 
-void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LoadOrderTest : public ::testing::TestWithParam<LoadCase> {};
 
@@ -105,31 +107,19 @@ TEST_P(LoadOrderTest, LoadsTheRegisteredModulesInTheFixedOrderWithTheirCompanion
 
 INSTANTIATE_TEST_SUITE_P(
     MergedView, LoadOrderTest,
-    ::testing::Values(
-        LoadCase{"Nothing", {}, {}},
-        LoadCase{"KWithItsCompanionL", {20, 21}, {20, 21}},
-        LoadCase{"KWithoutL", {20}, {20, 21}},
-        LoadCase{"N", {22}, {22}},
-        LoadCase{"OEM0HidesOEM1", {55, 56}, {55}},
-        LoadCase{"OEM1", {56}, {56}},
-        LoadCase{"X1", {24}, {24}},
-        LoadCase{"X12CanFdMisc", {25, 31}, {25, 31}},
-        LoadCase{"X2", {26}, {26}},
-        LoadCase{"X20LIN", {27}, {27}},
-        LoadCase{"X3", {28, 33}, {28, 33}},
-        LoadCase{"X4", {29, 32}, {29, 32}},
-        LoadCase{"X4CanFdMisc", {30, 23}, {30, 23}},
-        LoadCase{"X4CanFdMiscWithoutItsCompanion", {30}, {30, 23}},
-        LoadCase{"XVantoRemote", {34}, {34}},
-        LoadCase{"XVantoTouch", {35}, {35}},
-        LoadCase{"YAEth100", {37}, {37}},
-        LoadCase{"YAEth100Plus", {38, 42}, {38, 42}},
-        LoadCase{"YAEth1000Plus", {39, 43}, {39, 43}},
-        LoadCase{"YTraceCollector", {40}, {40}},
-        LoadCase{"OnlyFirstMainModule", {37, 24}, {24}},
-        LoadCase{"FirstOfTheListNotOfTheIndex", {40, 39, 43}, {39, 43}},
-        LoadCase{"NeverLoadedAlone", {21, 23, 31, 32, 33, 36, 41, 42, 43, 44}, {}},
-        LoadCase{"EveryGroup", {24, 56, 22, 21, 20, 55}, {20, 21, 22, 55, 24}}),
+    ::testing::Values(LoadCase{"Nothing", {}, {}}, LoadCase{"KWithItsCompanionL", {20, 21}, {20, 21}},
+                      LoadCase{"KWithoutL", {20}, {20, 21}}, LoadCase{"N", {22}, {22}},
+                      LoadCase{"OEM0HidesOEM1", {55, 56}, {55}}, LoadCase{"OEM1", {56}, {56}},
+                      LoadCase{"X1", {24}, {24}}, LoadCase{"X12CanFdMisc", {25, 31}, {25, 31}},
+                      LoadCase{"X2", {26}, {26}}, LoadCase{"X20LIN", {27}, {27}}, LoadCase{"X3", {28, 33}, {28, 33}},
+                      LoadCase{"X4", {29, 32}, {29, 32}}, LoadCase{"X4CanFdMisc", {30, 23}, {30, 23}},
+                      LoadCase{"X4CanFdMiscWithoutItsCompanion", {30}, {30, 23}}, LoadCase{"XVantoRemote", {34}, {34}},
+                      LoadCase{"XVantoTouch", {35}, {35}}, LoadCase{"YAEth100", {37}, {37}},
+                      LoadCase{"YAEth100Plus", {38, 42}, {38, 42}}, LoadCase{"YAEth1000Plus", {39, 43}, {39, 43}},
+                      LoadCase{"YTraceCollector", {40}, {40}}, LoadCase{"OnlyFirstMainModule", {37, 24}, {24}},
+                      LoadCase{"FirstOfTheListNotOfTheIndex", {40, 39, 43}, {39, 43}},
+                      LoadCase{"NeverLoadedAlone", {21, 23, 31, 32, 33, 36, 41, 42, 43, 44}, {}},
+                      LoadCase{"EveryGroup", {24, 56, 22, 21, 20, 55}, {20, 21, 22, 55, 24}}),
     [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------
@@ -187,8 +177,7 @@ TEST(MergedView, UnknownBusKindsAndSubKindsAreReported) {
     CaptureStdout out;
     const bool active = total->isActive(BUSID_WAKEUPLINE, 0);
     EXPECT_FALSE(active);
-    EXPECT_EQ(out.lines(),
-              std::vector<std::string>{"[ERROR] FPGATotalCfg::hasBusType() Invalid busID: WakeUpLine"});
+    EXPECT_EQ(out.lines(), std::vector<std::string>{"[ERROR] FPGATotalCfg::hasBusType() Invalid busID: WakeUpLine"});
 }
 
 // ---------------------------------------------------------------------------------------
@@ -208,10 +197,12 @@ TEST(MergedView, CanInterfacesAndGroupsAccumulateInLoadOrder) {
     ModuleIndex index;
     index.bus("HS_CAN", "HsCan.xsd", "HsCan.xml", TempConfig::instance("HsCanConfiguration", HS_CAN_FILE));
     index.module("FPGAK", "");
-    index.module("FPGAL", "<HighSpeedCAN><channels>0 1</channels><wakeUpGroup>0 1</wakeUpGroup>"
-                          "<nmlChannels>1</nmlChannels></HighSpeedCAN>");
-    index.module("FPGAN", "<HighSpeedCAN><channels>12 13</channels><wakeUpGroup>12</wakeUpGroup>"
-                          "<wakeUpGroup>13</wakeUpGroup></HighSpeedCAN>");
+    index.module("FPGAL",
+                 "<HighSpeedCAN><channels>0 1</channels><wakeUpGroup>0 1</wakeUpGroup>"
+                 "<nmlChannels>1</nmlChannels></HighSpeedCAN>");
+    index.module("FPGAN",
+                 "<HighSpeedCAN><channels>12 13</channels><wakeUpGroup>12</wakeUpGroup>"
+                 "<wakeUpGroup>13</wakeUpGroup></HighSpeedCAN>");
     index.build();
     std::unique_ptr<FPGATotalConfigFiles> total = load();
     ASSERT_EQ(classesOf(*total), (std::vector<unsigned>{20, 21, 22}));
@@ -226,8 +217,8 @@ TEST(MergedView, CanInterfacesAndGroupsAccumulateInLoadOrder) {
     EXPECT_EQ(names, (std::vector<std::string>{"L0", "L1", "N12", "N13"}));
     // The channel field is the index within each module's own list.
     EXPECT_EQ(channels, (std::vector<unsigned>{0, 1, 0, 1}));
-    EXPECT_EQ(total->hsCanFilters.size(), total->configFiles[1]->hsCanFilters.size() +
-                                              total->configFiles[2]->hsCanFilters.size());
+    EXPECT_EQ(total->hsCanFilters.size(),
+              total->configFiles[1]->hsCanFilters.size() + total->configFiles[2]->hsCanFilters.size());
     ASSERT_EQ(total->hsCanWakeUp.groups.size(), 3u);
     EXPECT_EQ(total->hsCanWakeUp.groups[0].channels, (std::set<unsigned char>{0, 1}));
     EXPECT_EQ(total->hsCanWakeUp.groups[1].channels, (std::set<unsigned char>{12}));
@@ -248,8 +239,9 @@ TEST(MergedView, CanInterfacesAndGroupsAccumulateInLoadOrder) {
 
 TEST(MergedView, SerialAccumulatesWhileOtherRecordsComeFromTheLastModule) {
     ModuleIndex index;
-    const char* analog = "<Analog><channels>%</channels><samplingIntervalGroup><channels>%</channels>"
-                         "<min>1000</min><max>100000</max></samplingIntervalGroup></Analog>";
+    const char* analog =
+        "<Analog><channels>%</channels><samplingIntervalGroup><channels>%</channels>"
+        "<min>1000</min><max>100000</max></samplingIntervalGroup></Analog>";
     auto section = [](std::string text, const std::string& channels) {
         for (size_t at; (at = text.find('%')) != std::string::npos;) text.replace(at, 1, channels);
         return text;
@@ -289,21 +281,25 @@ TEST(MergedView, SerialAccumulatesWhileOtherRecordsComeFromTheLastModule) {
 }
 
 namespace {
-const char* const ECL_FILE = "<Channel><active>true</active><eclNodeClass>3</eclNodeClass>"
-                             "<containerID>13</containerID><wakeUp>true</wakeUp></Channel>";
-const char* const MOST25_FILE = "<Channel><MDPChannelActive>true</MDPChannelActive>"
-                                "<containerID>25</containerID></Channel>";
+const char* const ECL_FILE =
+    "<Channel><active>true</active><eclNodeClass>3</eclNodeClass>"
+    "<containerID>13</containerID><wakeUp>true</wakeUp></Channel>";
+const char* const MOST25_FILE =
+    "<Channel><MDPChannelActive>true</MDPChannelActive>"
+    "<containerID>25</containerID></Channel>";
 }  // namespace
 
 TEST(MergedView, Most25EclFlexRayAndSpyPorts) {
     ModuleIndex index;
     index.bus("ECL", "ECL.xsd", "ECL.xml", TempConfig::instance("EclConfiguration", ECL_FILE));
     index.bus("MOST25", "MOST25.xsd", "MOST25.xml", TempConfig::instance("MOST25Configuration", MOST25_FILE));
-    index.module("OEM1", "<MOST25><channels>0</channels><wakeUpGroup>0</wakeUpGroup></MOST25>"
-                         "<ECL><channels>0</channels><wakeUpGroup>0</wakeUpGroup></ECL>"
-                         "<FlexRay><channels>0 1</channels></FlexRay>");
-    index.module("FPGAX1", "<EthernetSpy><socketRange><socket>100Base-T1</socket><channels>0 1</channels>"
-                           "</socketRange></EthernetSpy>");
+    index.module("OEM1",
+                 "<MOST25><channels>0</channels><wakeUpGroup>0</wakeUpGroup></MOST25>"
+                 "<ECL><channels>0</channels><wakeUpGroup>0</wakeUpGroup></ECL>"
+                 "<FlexRay><channels>0 1</channels></FlexRay>");
+    index.module("FPGAX1",
+                 "<EthernetSpy><socketRange><socket>100Base-T1</socket><channels>0 1</channels>"
+                 "</socketRange></EthernetSpy>");
     index.build();
     std::unique_ptr<FPGATotalConfigFiles> total = load();
     ASSERT_EQ(classesOf(*total), (std::vector<unsigned>{56, 24}));
@@ -348,10 +344,9 @@ TEST(MergedView, Most25EclFlexRayAndSpyPorts) {
         std::string(BANNER) + "Remote control deselected\n" +
         "[INFO] --------------------       MOST25        -----------------------\n" +
         text(static_cast<const MOSTConfig&>(total->mostConfig)) + "\n" +
-        "[INFO] --------------------       ECL           -----------------------\n" + text(total->eclConfig) +
-        "\n" + "[INFO] --------------------       FlexRay       -----------------------\n" +
-        text(total->flexRayConfig) + "\n" +
-        "[INFO] --------------------       Ethernet Spy    -----------------------\n" +
+        "[INFO] --------------------       ECL           -----------------------\n" + text(total->eclConfig) + "\n" +
+        "[INFO] --------------------       FlexRay       -----------------------\n" + text(total->flexRayConfig) +
+        "\n" + "[INFO] --------------------       Ethernet Spy    -----------------------\n" +
         text(total->ethernetSpyChannels) + "\n" + END;
     EXPECT_EQ(dumped, expected);
 }
@@ -461,14 +456,16 @@ TEST(MergedView, InvalidModuleFileMakesTheViewInvalidAndAddsNothing) {
 TEST(MergedView, DumpOfEveryInterfaceBus) {
     ModuleIndex index;
     index.bus("HS_CAN", "HsCan.xsd", "HsCan.xml", TempConfig::instance("HsCanConfiguration", HS_CAN_FILE));
-    index.module("FPGAK", "<LIN><channels>0 1</channels><wakeUpGroup>0 1</wakeUpGroup><nmlChannels>1</nmlChannels>"
-                          "</LIN><Serial><channels>0</channels><keepAwakeGroup>0</keepAwakeGroup>"
-                          "<wakeUpGroup>0</wakeUpGroup><nmlChannels>0</nmlChannels></Serial>"
-                          "<Analog><channels>0</channels><samplingIntervalGroup><channels>0</channels>"
-                          "</samplingIntervalGroup></Analog>"
-                          "<DigitalIn><channels>0</channels></DigitalIn><DigitalOut><channels>0</channels></DigitalOut>");
-    index.module("FPGAL", "<HighSpeedCAN><channels>0 1</channels><wakeUpGroup>0 1</wakeUpGroup>"
-                          "<nmlChannels>1</nmlChannels></HighSpeedCAN>");
+    index.module("FPGAK",
+                 "<LIN><channels>0 1</channels><wakeUpGroup>0 1</wakeUpGroup><nmlChannels>1</nmlChannels>"
+                 "</LIN><Serial><channels>0</channels><keepAwakeGroup>0</keepAwakeGroup>"
+                 "<wakeUpGroup>0</wakeUpGroup><nmlChannels>0</nmlChannels></Serial>"
+                 "<Analog><channels>0</channels><samplingIntervalGroup><channels>0</channels>"
+                 "</samplingIntervalGroup></Analog>"
+                 "<DigitalIn><channels>0</channels></DigitalIn><DigitalOut><channels>0</channels></DigitalOut>");
+    index.module("FPGAL",
+                 "<HighSpeedCAN><channels>0 1</channels><wakeUpGroup>0 1</wakeUpGroup>"
+                 "<nmlChannels>1</nmlChannels></HighSpeedCAN>");
     index.build();
     std::unique_ptr<FPGATotalConfigFiles> total = load();
     EXPECT_TRUE(total->valid);
@@ -500,12 +497,11 @@ TEST(MergedView, DumpOfEveryInterfaceBus) {
     expected += "[INFO] --------------------       Serial        -----------------------\n" +
                 groupLines("Wake-Up: ", total->serialWakeUp) + groupLines("Keep-Awake: ", total->serialKeepAwake) +
                 "[INFO] Serial#0: " + text(total->serialInterfaces[0]) + "\n";
-    expected += "[INFO] --------------------       Analog        -----------------------\n" +
-                text(total->analogConfig) + "\n" +
-                "[INFO] --------------------       Digital In    -----------------------\n" +
-                text(total->digitalInConfig) + "\n" +
-                "[INFO] --------------------       Digital Out   -----------------------\n" +
-                text(total->digitalOutConfig) + "\n" + END;
+    expected +=
+        "[INFO] --------------------       Analog        -----------------------\n" + text(total->analogConfig) + "\n" +
+        "[INFO] --------------------       Digital In    -----------------------\n" + text(total->digitalInConfig) +
+        "\n" + "[INFO] --------------------       Digital Out   -----------------------\n" +
+        text(total->digitalOutConfig) + "\n" + END;
     EXPECT_EQ(os.str(), expected);
     // The positions were written in decimal, and the stream stays so.
     EXPECT_TRUE(os.flags() & std::ios::dec);
@@ -520,8 +516,8 @@ TEST(MergedView, SampleConfigurationModules) {
     ASSERT_NE(sample, nullptr);
     while (const dirent* entry = readdir(sample)) {
         const std::string name = entry->d_name;
-        if (name.size() > 4 && (name.compare(name.size() - 4, 4, ".xml") == 0 ||
-                                name.compare(name.size() - 4, 4, ".xsd") == 0))
+        if (name.size() > 4 &&
+            (name.compare(name.size() - 4, 4, ".xml") == 0 || name.compare(name.size() - 4, 4, ".xsd") == 0))
             config.copySample(name);
     }
     closedir(sample);
