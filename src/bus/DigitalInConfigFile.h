@@ -21,11 +21,11 @@ public:
     class DigInPolarityParser : public KeywordParser<bool> {
     public:
         static constexpr KeywordEntry<bool> KEYWORDS[] = {{"active_high", true}, {"active_low", false}};
-        static constexpr KeywordSpec<bool> SPEC =
-            KeywordSpec<bool>(KEYWORDS)
+        static constexpr KeywordRules<bool> RULES =
+            KeywordRules<bool>(KEYWORDS)
                 .prefixed("read unknown digital input polarity: ", "digital input polarity: ")
                 .logAs("DigInConfFile", "parse");
-        explicit DigInPolarityParser(bool* target) : KeywordParser(target, SPEC) {}
+        explicit DigInPolarityParser(bool* target) : KeywordParser(target, RULES) {}
     };
 
     // "digital_in", "ECL" or "wake_up_line", in any case.
@@ -36,11 +36,11 @@ public:
             {"digital_in", DigitalInChannel::PROTOCOL_DIGITAL_IN},
             {"ECL", DigitalInChannel::PROTOCOL_ECL},
             {"wake_up_line", DigitalInChannel::PROTOCOL_WAKE_UP_LINE}};
-        static constexpr KeywordSpec<protocol_t> SPEC =
-            KeywordSpec<protocol_t>(KEYWORDS)
+        static constexpr KeywordRules<protocol_t> RULES =
+            KeywordRules<protocol_t>(KEYWORDS)
                 .prefixed("read unknown digital input protocol: ", "digital input protocol: ")
                 .logAs("DigInConfFile", "parse");
-        explicit DigInProtocolParser(protocol_t* target) : KeywordParser(target, SPEC) {}
+        explicit DigInProtocolParser(protocol_t* target) : KeywordParser(target, RULES) {}
     };
 
     // Standalone form: every record as written; active low and every use allowed, sampling

@@ -28,9 +28,9 @@ public:
     public:
         static constexpr KeywordEntry<uint8_t> KEYWORDS[] = {{"highSpeed", MODE_HIGH_SPEED},
                                                              {"lowSpeed", MODE_LOW_SPEED}};
-        static constexpr KeywordSpec<uint8_t> SPEC = KeywordSpec<uint8_t>(KEYWORDS).fallback(MODE_NONE).plain(
+        static constexpr KeywordRules<uint8_t> RULES = KeywordRules<uint8_t>(KEYWORDS).fallback(MODE_NONE).plain(
             "read unknown CAN transceiver mode: ", "CAN selector mode: ");
-        explicit CANTransceiverModeParser(uint8_t* target) : KeywordParser(target, SPEC) {}
+        explicit CANTransceiverModeParser(uint8_t* target) : KeywordParser(target, RULES) {}
     };
 
     // What the module reader hands to the CAN kind the file does not count as. Built when

@@ -44,9 +44,9 @@ public:
             {"QXDM", TTYTraceMessage::TTY_PROTO_QXDM},
             {"AndroidGW", TTYTraceMessage::TTY_PROTO_ANDROIDGW},
             {"QXDM_BIN", TTYTraceMessage::TTY_PROTO_QXDM_BIN}};
-        static constexpr KeywordSpec<TTYTraceMessage::ttyproto_t> SPEC =
-            KeywordSpec<TTYTraceMessage::ttyproto_t>(KEYWORDS).plain("read unknown tty protocol: ", "tty protocol: ");
-        explicit TTYProtocolParser(TTYTraceMessage::ttyproto_t* target) : KeywordParser(target, SPEC) {}
+        static constexpr KeywordRules<TTYTraceMessage::ttyproto_t> RULES =
+            KeywordRules<TTYTraceMessage::ttyproto_t>(KEYWORDS).plain("read unknown tty protocol: ", "tty protocol: ");
+        explicit TTYProtocolParser(TTYTraceMessage::ttyproto_t* target) : KeywordParser(target, RULES) {}
     };
 
     TTYConfigFile();

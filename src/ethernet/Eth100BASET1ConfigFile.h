@@ -58,14 +58,14 @@ class Eth100BASET1ConfigFile::CableLengthTypeParser : public KeywordParser<Eth10
 public:
     static constexpr KeywordEntry<cableLength_t> KEYWORDS[] = {{"up_to_15m", CABLE_UP_TO_15M},
                                                                {"more_than_15m", CABLE_MORE_THAN_15M}};
-    static constexpr KeywordSpec<cableLength_t> SPEC =
-        KeywordSpec<cableLength_t>(KEYWORDS)
+    static constexpr KeywordRules<cableLength_t> RULES =
+        KeywordRules<cableLength_t>(KEYWORDS)
             .prefixed("read unknown cable length type ",
                       "virtual bool Eth100BASET1ConfigFile::CableLengthTypeParser::parse(const XMLCh*)(")
             .debugSuffix(")")
             .debugFrom(1, true)
             .logAs("Eth100BT1ConfFile", "parse");
-    explicit CableLengthTypeParser(cableLength_t* target) : KeywordParser(target, SPEC) {}
+    explicit CableLengthTypeParser(cableLength_t* target) : KeywordParser(target, RULES) {}
 };
 
 // The record lines of the dump, each record followed by a line end.

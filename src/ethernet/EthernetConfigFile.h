@@ -162,9 +162,9 @@ public:
         {"UTF8", ethernetConfig_t::PROTOCOL_UTF8},           {"DLT Vestra", ethernetConfig_t::PROTOCOL_DLT_VESTRA},
         {"UDPServer", ethernetConfig_t::PROTOCOL_UDPSERVER}, {"SpyMode", ethernetConfig_t::PROTOCOL_SPYMODE},
         {"EsoTrace", ethernetConfig_t::PROTOCOL_ESOTRACE},   {"TCPServer", ethernetConfig_t::PROTOCOL_TCPSERVER}};
-    static constexpr KeywordSpec<uint32_t> SPEC =
-        KeywordSpec<uint32_t>(KEYWORDS).plain("read unknown Ethernet protocol: ", "protocol: ").debugFrom(1, false);
-    explicit ProtocolParser(uint32_t* target) : KeywordParser(target, SPEC) {}
+    static constexpr KeywordRules<uint32_t> RULES =
+        KeywordRules<uint32_t>(KEYWORDS).plain("read unknown Ethernet protocol: ", "protocol: ").debugFrom(1, false);
+    explicit ProtocolParser(uint32_t* target) : KeywordParser(target, RULES) {}
 };
 
 // "DLT_LOG_OFF" 0 ... "DLT_LOG_VERBOSE" 6, any case.
@@ -174,19 +174,19 @@ public:
         {"DLT_LOG_OFF", DLT_LOG_OFF},        {"DLT_LOG_FATAL", DLT_LOG_FATAL}, {"DLT_LOG_ERROR", DLT_LOG_ERROR},
         {"DLT_LOG_WARN", DLT_LOG_WARN},      {"DLT_LOG_INFO", DLT_LOG_INFO},   {"DLT_LOG_DEBUG", DLT_LOG_DEBUG},
         {"DLT_LOG_VERBOSE", DLT_LOG_VERBOSE}};
-    static constexpr KeywordSpec<uint32_t> SPEC =
-        KeywordSpec<uint32_t>(KEYWORDS).plain("read unknown DLT log level: ", "DLT log level: ").debugFrom(1, false);
-    explicit DLTLogLevelParser(uint32_t* target) : KeywordParser(target, SPEC) {}
+    static constexpr KeywordRules<uint32_t> RULES =
+        KeywordRules<uint32_t>(KEYWORDS).plain("read unknown DLT log level: ", "DLT log level: ").debugFrom(1, false);
+    explicit DLTLogLevelParser(uint32_t* target) : KeywordParser(target, RULES) {}
 };
 
 // DLT trace status, any case: "On" 1, "Off" 0.
 class EthernetConfigFile::DLTTraceStateParser : public KeywordParser<uint32_t> {
 public:
     static constexpr KeywordEntry<uint32_t> KEYWORDS[] = {{"On", 1}, {"Off", 0}};
-    static constexpr KeywordSpec<uint32_t> SPEC = KeywordSpec<uint32_t>(KEYWORDS)
+    static constexpr KeywordRules<uint32_t> RULES = KeywordRules<uint32_t>(KEYWORDS)
                                                       .plain("read unknown DLT trace status: ", "DLT trace status: ")
                                                       .debugFrom(1, false);
-    explicit DLTTraceStateParser(uint32_t* target) : KeywordParser(target, SPEC) {}
+    explicit DLTTraceStateParser(uint32_t* target) : KeywordParser(target, RULES) {}
 };
 
 // Interface setup, any case: "eth0" 0, "eth0_eth1" 1.
@@ -194,9 +194,9 @@ class EthernetConfigFile::EthInterfaceSetupParser : public KeywordParser<ethInte
 public:
     static constexpr KeywordEntry<ethInterfaceSetup_t> KEYWORDS[] = {{"eth0", ETH_SETUP_ETH0},
                                                                      {"eth0_eth1", ETH_SETUP_ETH0_ETH1}};
-    static constexpr KeywordSpec<ethInterfaceSetup_t> SPEC =
-        KeywordSpec<ethInterfaceSetup_t>(KEYWORDS)
+    static constexpr KeywordRules<ethInterfaceSetup_t> RULES =
+        KeywordRules<ethInterfaceSetup_t>(KEYWORDS)
             .plain("read unknown Ethernet interface setup: ", "EthInterfaceSetupParser: ")
             .debugFrom(1, false);
-    explicit EthInterfaceSetupParser(ethInterfaceSetup_t* target) : KeywordParser(target, SPEC) {}
+    explicit EthInterfaceSetupParser(ethInterfaceSetup_t* target) : KeywordParser(target, RULES) {}
 };

@@ -24,15 +24,15 @@
 //   class DigitalInConfigFile::DigInPolarityParser : public KeywordParser<bool> {
 //   public:
 //       static constexpr KeywordEntry<bool> KEYWORDS[] = {{"active_high", true}, {"active_low", false}};
-//       static constexpr KeywordSpec<bool> SPEC = KeywordSpec<bool>(KEYWORDS)
+//       static constexpr KeywordRules<bool> RULES = KeywordRules<bool>(KEYWORDS)
 //           .prefixed("read unknown digital input polarity: ", "digital input polarity: ")
 //           .logAs("DigInConfFile", "parse");
-//       explicit DigInPolarityParser(bool* target) : KeywordParser(target, SPEC) {}
+//       explicit DigInPolarityParser(bool* target) : KeywordParser(target, RULES) {}
 //   };
 //
 // .fallback(v) makes a miss store v; .plain(error, debug) selects the plain style; a null
 // debug text writes no debug line; .errorSuffix(s) and .debugSuffix(s) end the lines with s.
-// The spec must live as long as the parser (a static constexpr member does).
+// The rules must live as long as the parser (a static constexpr member does).
 
 #include <array>
 #include <cstddef>
@@ -74,49 +74,49 @@ struct KeywordEntry {
 bool keywordMatches(const std::string& text, const char* keyword);
 
 template <class T>
-class KeywordSpec {
+class KeywordRules {
 public:
     template <std::size_t N>
-    constexpr explicit KeywordSpec(const KeywordEntry<T> (&table)[N]) : entries(table), count(N) {}
+    constexpr explicit KeywordRules(const KeywordEntry<T> (&table)[N]) : entries(table), count(N) {}
 
-    constexpr KeywordSpec fallback(T value) const {
-        KeywordSpec s = *this;
+    constexpr KeywordRules fallback(T value) const {
+        KeywordRules s = *this;
         s.storeFallback = true;
         s.fallbackValue = value;
         return s;
     }
-    constexpr KeywordSpec plain(const char* error, const char* debug) const {
-        KeywordSpec s = *this;
+    constexpr KeywordRules plain(const char* error, const char* debug) const {
+        KeywordRules s = *this;
         s.log.style = KeywordLog::Plain;
         s.log.errorText = error;
         s.log.debugText = debug;
         return s;
     }
-    constexpr KeywordSpec prefixed(const char* error, const char* debug) const {
-        KeywordSpec s = *this;
+    constexpr KeywordRules prefixed(const char* error, const char* debug) const {
+        KeywordRules s = *this;
         s.log.style = KeywordLog::Prefixed;
         s.log.errorText = error;
         s.log.debugText = debug;
         return s;
     }
-    constexpr KeywordSpec logAs(const char* cls, const char* method) const {
-        KeywordSpec s = *this;
+    constexpr KeywordRules logAs(const char* cls, const char* method) const {
+        KeywordRules s = *this;
         s.log.logClass = cls;
         s.log.logMethod = method;
         return s;
     }
-    constexpr KeywordSpec errorSuffix(const char* suffix) const {
-        KeywordSpec s = *this;
+    constexpr KeywordRules errorSuffix(const char* suffix) const {
+        KeywordRules s = *this;
         s.log.errorSuffix = suffix;
         return s;
     }
-    constexpr KeywordSpec debugSuffix(const char* suffix) const {
-        KeywordSpec s = *this;
+    constexpr KeywordRules debugSuffix(const char* suffix) const {
+        KeywordRules s = *this;
         s.log.debugSuffix = suffix;
         return s;
     }
-    constexpr KeywordSpec debugFrom(uint32_t level, bool beforeLookup) const {
-        KeywordSpec s = *this;
+    constexpr KeywordRules debugFrom(uint32_t level, bool beforeLookup) const {
+        KeywordRules s = *this;
         s.log.debugLevel = level;
         s.log.debugBeforeLookup = beforeLookup;
         return s;
@@ -132,21 +132,21 @@ public:
 template <class T>
 class KeywordParser : public AbstractParser {
 public:
-    KeywordParser(T* target, const KeywordSpec<T>& spec) : target(target), spec(&spec) {}
+    KeywordParser(T* target, const KeywordRules<T>& rules) : target(target), rules(&rules) {}
 
     bool parse(const XMLCh* text) override {
         const std::string value = xmlToUtf8(text);
-        const KeywordLog& log = spec->log;
+        const KeywordLog& log = rules->log;
         const bool debugLine = log.debugText && ConfigFileBase::debug >= log.debugLevel;
         if (debugLine && log.debugBeforeLookup) log.writeDebug(value);
         const KeywordEntry<T>* hit = nullptr;
-        for (std::size_t i = 0; i < spec->count && !hit; ++i) {
-            if (keywordMatches(value, spec->entries[i].keyword)) hit = &spec->entries[i];
+        for (std::size_t i = 0; i < rules->count && !hit; ++i) {
+            if (keywordMatches(value, rules->entries[i].keyword)) hit = &rules->entries[i];
         }
         if (hit) {
             *target = hit->value;
         } else {
-            if (spec->storeFallback) *target = spec->fallbackValue;
+            if (rules->storeFallback) *target = rules->fallbackValue;
             log.writeError(value);
         }
         if (debugLine && !log.debugBeforeLookup) log.writeDebug(value);
@@ -155,7 +155,7 @@ public:
 
 protected:
     T* target;
-    const KeywordSpec<T>* spec;
+    const KeywordRules<T>* rules;
 };
 
 // ---------------------------------------------------------------------------------------
@@ -164,9 +164,9 @@ protected:
 class ConfigFileBase::SerialTRxParser : public KeywordParser<serialtrx_t> {
 public:
     static constexpr KeywordEntry<serialtrx_t> KEYWORDS[] = {{"RS232", SERIAL_TRX_RS232}, {"none", SERIAL_TRX_NONE}};
-    static constexpr KeywordSpec<serialtrx_t> SPEC =
-        KeywordSpec<serialtrx_t>(KEYWORDS).plain("read unknown serial transceiver type: ", "serial transceiver type: ");
-    explicit SerialTRxParser(serialtrx_t* target) : KeywordParser(target, SPEC) {}
+    static constexpr KeywordRules<serialtrx_t> RULES =
+        KeywordRules<serialtrx_t>(KEYWORDS).plain("read unknown serial transceiver type: ", "serial transceiver type: ");
+    explicit SerialTRxParser(serialtrx_t* target) : KeywordParser(target, RULES) {}
 };
 
 class ConfigFileBase::SerialParityParser : public KeywordParser<parity_t> {
@@ -176,9 +176,9 @@ public:
                                                           {"even", PARITY_EVEN},
                                                           {"mark", PARITY_MARK},
                                                           {"space", PARITY_SPACE}};
-    static constexpr KeywordSpec<parity_t> SPEC =
-        KeywordSpec<parity_t>(KEYWORDS).plain("read unknown serial parity type: ", "serial parity: ");
-    explicit SerialParityParser(parity_t* target) : KeywordParser(target, SPEC) {}
+    static constexpr KeywordRules<parity_t> RULES =
+        KeywordRules<parity_t>(KEYWORDS).plain("read unknown serial parity type: ", "serial parity: ");
+    explicit SerialParityParser(parity_t* target) : KeywordParser(target, RULES) {}
 };
 
 class ConfigFileBase::SerialProtocolParser : public KeywordParser<serialproto_t> {
@@ -187,20 +187,20 @@ public:
                                                                {"TraceClient", SERIAL_PROTO_TRACECLIENT},
                                                                {"KDLogger", SERIAL_PROTO_KDLOGGER},
                                                                {"DLT Vestra", SERIAL_PROTO_DLT_VESTRA}};
-    static constexpr KeywordSpec<serialproto_t> SPEC =
-        KeywordSpec<serialproto_t>(KEYWORDS).plain("read unknown serial protocol: ", "serial protocol: ");
-    explicit SerialProtocolParser(serialproto_t* target) : KeywordParser(target, SPEC) {}
+    static constexpr KeywordRules<serialproto_t> RULES =
+        KeywordRules<serialproto_t>(KEYWORDS).plain("read unknown serial protocol: ", "serial protocol: ");
+    explicit SerialProtocolParser(serialproto_t* target) : KeywordParser(target, RULES) {}
 };
 
 class ConfigFileBase::SerialStopBitParser : public KeywordParser<serialstopbit_t> {
 public:
     static constexpr KeywordEntry<serialstopbit_t> KEYWORDS[] = {
         {"1", STOPBIT_1}, {"2", STOPBIT_2}, {"1.5", STOPBIT_1_5}};
-    static constexpr KeywordSpec<serialstopbit_t> SPEC =
-        KeywordSpec<serialstopbit_t>(KEYWORDS)
+    static constexpr KeywordRules<serialstopbit_t> RULES =
+        KeywordRules<serialstopbit_t>(KEYWORDS)
             .fallback(STOPBIT_UNKNOWN)
             .plain("read unknown serial stop bit value: ", "serial stop bits: ");
-    explicit SerialStopBitParser(serialstopbit_t* target) : KeywordParser(target, SPEC) {}
+    explicit SerialStopBitParser(serialstopbit_t* target) : KeywordParser(target, RULES) {}
 };
 
 class ConfigFileBase::LinVersionParser : public KeywordParser<linVersion_t> {
@@ -209,45 +209,45 @@ public:
                                                               {"1.3", LIN_VERSION_1_3},
                                                               {"2.0", LIN_VERSION_2_0},
                                                               {"2.1", LIN_VERSION_2_1}};
-    static constexpr KeywordSpec<linVersion_t> SPEC =
-        KeywordSpec<linVersion_t>(KEYWORDS).plain("read unknown LIN version: ", "LIN version: ");
-    explicit LinVersionParser(linVersion_t* target) : KeywordParser(target, SPEC) {}
+    static constexpr KeywordRules<linVersion_t> RULES =
+        KeywordRules<linVersion_t>(KEYWORDS).plain("read unknown LIN version: ", "LIN version: ");
+    explicit LinVersionParser(linVersion_t* target) : KeywordParser(target, RULES) {}
 };
 
 class ConfigFileBase::EthernetSpeedParser : public KeywordParser<ConfigFileBase::ethSpeed_t> {
 public:
     static constexpr KeywordEntry<ethSpeed_t> KEYWORDS[] = {
         {"auto", ETH_SPEED_AUTO}, {"100M", ETH_SPEED_100M}, {"1G", ETH_SPEED_1G}, {"10G", ETH_SPEED_10G}};
-    static constexpr KeywordSpec<ethSpeed_t> SPEC =
-        KeywordSpec<ethSpeed_t>(KEYWORDS).plain("read unknown ethernet speed: ", "ethernet speed: ");
-    explicit EthernetSpeedParser(ethSpeed_t* target) : KeywordParser(target, SPEC) {}
+    static constexpr KeywordRules<ethSpeed_t> RULES =
+        KeywordRules<ethSpeed_t>(KEYWORDS).plain("read unknown ethernet speed: ", "ethernet speed: ");
+    explicit EthernetSpeedParser(ethSpeed_t* target) : KeywordParser(target, RULES) {}
 };
 
 class ConfigFileBase::CantypeParser : public KeywordParser<cantype_t> {
 public:
     static constexpr KeywordEntry<cantype_t> KEYWORDS[] = {{"standard", CT_STANDARD}, {"extended", CT_EXTENDED}};
-    static constexpr KeywordSpec<cantype_t> SPEC = KeywordSpec<cantype_t>(KEYWORDS)
+    static constexpr KeywordRules<cantype_t> RULES = KeywordRules<cantype_t>(KEYWORDS)
                                                        .fallback(CT_STANDARD)
                                                        .prefixed("Read unknown cantype_t: ", nullptr)
                                                        .errorSuffix(" -> set CT_STANDARD");
-    explicit CantypeParser(cantype_t* target) : KeywordParser(target, SPEC) {}
+    explicit CantypeParser(cantype_t* target) : KeywordParser(target, RULES) {}
 };
 
 class ConfigFileBase::BrrModeParser : public KeywordParser<ConfigFileBase::brrMode_t> {
 public:
     static constexpr KeywordEntry<brrMode_t> KEYWORDS[] = {{"slave", BRR_SLAVE}, {"master", BRR_MASTER}};
-    static constexpr KeywordSpec<brrMode_t> SPEC =
-        KeywordSpec<brrMode_t>(KEYWORDS).prefixed("read unknown BRR mode ", "Mode: ").debugFrom(1, true);
-    explicit BrrModeParser(brrMode_t* target) : KeywordParser(target, SPEC) {}
+    static constexpr KeywordRules<brrMode_t> RULES =
+        KeywordRules<brrMode_t>(KEYWORDS).prefixed("read unknown BRR mode ", "Mode: ").debugFrom(1, true);
+    explicit BrrModeParser(brrMode_t* target) : KeywordParser(target, RULES) {}
 };
 
 class ConfigFileBase::DhcpParser : public KeywordParser<dhcpMode_t> {
 public:
     static constexpr KeywordEntry<dhcpMode_t> KEYWORDS[] = {
         {"off", DHCP_OFF}, {"client", DHCP_CLIENT}, {"server", DHCP_SERVER}, {"autoconf", DHCP_AUTOCONF}};
-    static constexpr KeywordSpec<dhcpMode_t> SPEC =
-        KeywordSpec<dhcpMode_t>(KEYWORDS).fallback(DHCP_AUTOCONF).prefixed("read unknown DHCP type: ", nullptr);
-    explicit DhcpParser(dhcpMode_t* target) : KeywordParser(target, SPEC) {}
+    static constexpr KeywordRules<dhcpMode_t> RULES =
+        KeywordRules<dhcpMode_t>(KEYWORDS).fallback(DHCP_AUTOCONF).prefixed("read unknown DHCP type: ", nullptr);
+    explicit DhcpParser(dhcpMode_t* target) : KeywordParser(target, RULES) {}
 };
 
 class ConfigFileBase::SocketTypeParser : public KeywordParser<ConfigFileBase::socketType_t> {
@@ -259,87 +259,87 @@ public:
                                                               {"Mini", SOCKET_MINI_PHY}};
     // The debug line names the parser by its full signature, written out here so that it
     // does not depend on how a compiler spells the character type.
-    static constexpr KeywordSpec<socketType_t> SPEC =
-        KeywordSpec<socketType_t>(KEYWORDS)
+    static constexpr KeywordRules<socketType_t> RULES =
+        KeywordRules<socketType_t>(KEYWORDS)
             .prefixed("read unknown socket type ",
                       "virtual bool ConfigFileBase::SocketTypeParser::parse(const XMLCh*)(")
             .debugSuffix(")")
             .debugFrom(1, true);
-    explicit SocketTypeParser(socketType_t* target) : KeywordParser(target, SPEC) {}
+    explicit SocketTypeParser(socketType_t* target) : KeywordParser(target, RULES) {}
 };
 
 // Segment type of a FlexRay signal position: 0 dynamic, 1 static.
 class ConfigFileBase::FlexRayTypeParser : public KeywordParser<uint8_t> {
 public:
     static constexpr KeywordEntry<uint8_t> KEYWORDS[] = {{"dynamic", 0}, {"static", 1}};
-    static constexpr KeywordSpec<uint8_t> SPEC =
-        KeywordSpec<uint8_t>(KEYWORDS).prefixed("read unknown FlexRay Type: ", "FlexRay type: ");
-    explicit FlexRayTypeParser(uint8_t* target) : KeywordParser(target, SPEC) {}
+    static constexpr KeywordRules<uint8_t> RULES =
+        KeywordRules<uint8_t>(KEYWORDS).prefixed("read unknown FlexRay Type: ", "FlexRay type: ");
+    explicit FlexRayTypeParser(uint8_t* target) : KeywordParser(target, RULES) {}
 };
 
 // CAN identifier type of a signal position: 0 standard, 1 extended.
 class ConfigFileBase::CANTypeParser : public KeywordParser<uint8_t> {
 public:
     static constexpr KeywordEntry<uint8_t> KEYWORDS[] = {{"standard", 0}, {"extended", 1}};
-    static constexpr KeywordSpec<uint8_t> SPEC =
-        KeywordSpec<uint8_t>(KEYWORDS).prefixed("read unknown CAN type: ", "CAN type: ");
-    explicit CANTypeParser(uint8_t* target) : KeywordParser(target, SPEC) {}
+    static constexpr KeywordRules<uint8_t> RULES =
+        KeywordRules<uint8_t>(KEYWORDS).prefixed("read unknown CAN type: ", "CAN type: ");
+    explicit CANTypeParser(uint8_t* target) : KeywordParser(target, RULES) {}
 };
 
 class ConfigFileBase::SignalValueTypeParser : public KeywordParser<signalValue_t> {
 public:
     static constexpr KeywordEntry<signalValue_t> KEYWORDS[] = {
         {"unsigned", SV_UNSIGNED}, {"signed", SV_SIGNED}, {"float", SV_FLOAT}, {"double", SV_DOUBLE}};
-    static constexpr KeywordSpec<signalValue_t> SPEC =
-        KeywordSpec<signalValue_t>(KEYWORDS).prefixed("read unknown CAN value type: ", "CAN value type: ");
-    explicit SignalValueTypeParser(signalValue_t* target) : KeywordParser(target, SPEC) {}
+    static constexpr KeywordRules<signalValue_t> RULES =
+        KeywordRules<signalValue_t>(KEYWORDS).prefixed("read unknown CAN value type: ", "CAN value type: ");
+    explicit SignalValueTypeParser(signalValue_t* target) : KeywordParser(target, RULES) {}
 };
 
 // Byte order of a signal: 0 little endian, 1 big endian.
 class ConfigFileBase::SignalEndianParser : public KeywordParser<uint8_t> {
 public:
     static constexpr KeywordEntry<uint8_t> KEYWORDS[] = {{"littleEndian", 0}, {"bigEndian", 1}};
-    static constexpr KeywordSpec<uint8_t> SPEC =
-        KeywordSpec<uint8_t>(KEYWORDS).prefixed("read unknown byte order: ", "byte order: ");
-    explicit SignalEndianParser(uint8_t* target) : KeywordParser(target, SPEC) {}
+    static constexpr KeywordRules<uint8_t> RULES =
+        KeywordRules<uint8_t>(KEYWORDS).prefixed("read unknown byte order: ", "byte order: ");
+    explicit SignalEndianParser(uint8_t* target) : KeywordParser(target, RULES) {}
 };
 
 // FlexRay bit rate in kbit/s.
 class ConfigFileBase::FlexRayBaudRateParser : public KeywordParser<uint16_t> {
 public:
     static constexpr KeywordEntry<uint16_t> KEYWORDS[] = {{"2.5", 2500}, {"5", 5000}, {"10", 10000}};
-    static constexpr KeywordSpec<uint16_t> SPEC =
-        KeywordSpec<uint16_t>(KEYWORDS).prefixed("read unknown FlexRay baud rate: ", "FlexRay baud rate: ");
-    explicit FlexRayBaudRateParser(uint16_t* target) : KeywordParser(target, SPEC) {}
+    static constexpr KeywordRules<uint16_t> RULES =
+        KeywordRules<uint16_t>(KEYWORDS).prefixed("read unknown FlexRay baud rate: ", "FlexRay baud rate: ");
+    explicit FlexRayBaudRateParser(uint16_t* target) : KeywordParser(target, RULES) {}
 };
 
 class ConfigFileBase::DigitalInEdgeTypeParser : public KeywordParser<digInEdgeType_t> {
 public:
     static constexpr KeywordEntry<digInEdgeType_t> KEYWORDS[] = {
         {"rising", DIGIN_EDGE_RISING}, {"falling", DIGIN_EDGE_FALLING}, {"both", DIGIN_EDGE_BOTH}};
-    static constexpr KeywordSpec<digInEdgeType_t> SPEC = KeywordSpec<digInEdgeType_t>(KEYWORDS).prefixed(
+    static constexpr KeywordRules<digInEdgeType_t> RULES = KeywordRules<digInEdgeType_t>(KEYWORDS).prefixed(
         "read unknown digital in edge type: ", "digital in edge type: ");
-    explicit DigitalInEdgeTypeParser(digInEdgeType_t* target) : KeywordParser(target, SPEC) {}
+    explicit DigitalInEdgeTypeParser(digInEdgeType_t* target) : KeywordParser(target, RULES) {}
 };
 
 class ConfigFileBase::DigitalInSampleModeParser : public KeywordParser<digInSampleMode_t> {
 public:
     static constexpr KeywordEntry<digInSampleMode_t> KEYWORDS[] = {{"timing mode", DIGIN_SAMPLE_TIMING},
                                                                    {"edge detection", DIGIN_SAMPLE_EDGE}};
-    static constexpr KeywordSpec<digInSampleMode_t> SPEC = KeywordSpec<digInSampleMode_t>(KEYWORDS).prefixed(
+    static constexpr KeywordRules<digInSampleMode_t> RULES = KeywordRules<digInSampleMode_t>(KEYWORDS).prefixed(
         "read unknown digital in sample mode: ", "digital in sample mode: ");
-    explicit DigitalInSampleModeParser(digInSampleMode_t* target) : KeywordParser(target, SPEC) {}
+    explicit DigitalInSampleModeParser(digInSampleMode_t* target) : KeywordParser(target, RULES) {}
 };
 
 class ConfigFileBase::AnalogDirectionParser : public KeywordParser<MessageBase::portDirection_t> {
 public:
     static constexpr KeywordEntry<MessageBase::portDirection_t> KEYWORDS[] = {{"in", MessageBase::in},
                                                                               {"out", MessageBase::out}};
-    static constexpr KeywordSpec<MessageBase::portDirection_t> SPEC =
-        KeywordSpec<MessageBase::portDirection_t>(KEYWORDS)
+    static constexpr KeywordRules<MessageBase::portDirection_t> RULES =
+        KeywordRules<MessageBase::portDirection_t>(KEYWORDS)
             .fallback(static_cast<MessageBase::portDirection_t>(0))
             .prefixed("read unknown analog channel direction: ", "analog channel direction: ");
-    explicit AnalogDirectionParser(MessageBase::portDirection_t* target) : KeywordParser(target, SPEC) {}
+    explicit AnalogDirectionParser(MessageBase::portDirection_t* target) : KeywordParser(target, RULES) {}
 };
 
 // Bus-kind names, compared without regard to case through a process-wide table built once

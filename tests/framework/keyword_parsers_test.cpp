@@ -398,18 +398,18 @@ TEST(KeywordParsers, TextWithNulIsNotAKeyword) {
 // Later configuration files define their own parsers with the same template.
 struct PolarityParser : KeywordParser<bool> {
     static constexpr KeywordEntry<bool> KEYWORDS[] = {{"active_high", true}, {"active_low", false}};
-    static constexpr KeywordSpec<bool> SPEC =
-        KeywordSpec<bool>(KEYWORDS)
+    static constexpr KeywordRules<bool> RULES =
+        KeywordRules<bool>(KEYWORDS)
             .prefixed("read unknown digital input polarity: ", "digital input polarity: ")
             .logAs("DigInConfFile", "parse");
-    explicit PolarityParser(bool* target) : KeywordParser(target, SPEC) {}
+    explicit PolarityParser(bool* target) : KeywordParser(target, RULES) {}
 };
 
 struct ModeParser : KeywordParser<uint32_t> {
     static constexpr KeywordEntry<uint32_t> KEYWORDS[] = {{"highSpeed", 0}, {"lowSpeed", 1}};
-    static constexpr KeywordSpec<uint32_t> SPEC =
-        KeywordSpec<uint32_t>(KEYWORDS).fallback(2).plain("read unknown CAN transceiver mode: ", "CAN selector mode: ");
-    explicit ModeParser(uint32_t* target) : KeywordParser(target, SPEC) {}
+    static constexpr KeywordRules<uint32_t> RULES =
+        KeywordRules<uint32_t>(KEYWORDS).fallback(2).plain("read unknown CAN transceiver mode: ", "CAN selector mode: ");
+    explicit ModeParser(uint32_t* target) : KeywordParser(target, RULES) {}
 };
 
 TEST(KeywordParsers, TemplateServesLaterFiles) {
