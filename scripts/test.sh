@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the packages the build needs (as root, Debian 12), then builds and runs the whole
 # test suite three ways: native x86-64, the device's 32-bit x86 ABI (-m32) and native under
-# ASan+UBSan. Afterwards the native build is installed into a temporary directory and a small
+# ASan+UBSan. Then the fuzz target runs for about a minute in a clang build of its own.
+# Afterwards the native build is installed into a temporary directory and a small
 # client is built against it through the CMake package and through pkg-config.
 # Build trees are kept in out/ (reused by the next run). Any failure ends the script.
 set -euo pipefail
@@ -13,7 +14,7 @@ total_passed=0
 total_failed=0
 total_skipped=0
 
-qv_install_packages all
+qv_install_packages all "${QV_FUZZ_PACKAGES[@]}"
 
 # ctest_counts log: sets tests, failed and skipped from a ctest log.
 ctest_counts() {
@@ -68,6 +69,39 @@ run_way "i386 -m32 (RelWithDebInfo)" "$out/i386" "" \
 run_way "native ASan+UBSan (Debug)" "$out/sanitize" \
     "ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1" \
     -DCMAKE_BUILD_TYPE=Debug -DQVCONFIG_SANITIZE=ON -DQVCONFIG_BUILD_TESTS=ON
+
+# The fuzz target: a clang build of its own (library and target instrumented for libFuzzer,
+# ASan and UBSan), run for a bounded time from one seed per configuration class. Any crash,
+# leak or sanitizer report fails; the input that caused it is kept in out/fuzz/.
+echo
+fuzz=$out/fuzz
+echo "== fuzz: configure and build in $fuzz"
+begin=$SECONDS
+mkdir -p "$fuzz"
+if ! (export CC=clang CXX=clang++ && qv_configure_build "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQVCONFIG_FUZZ=ON -DQVCONFIG_BUILD_TESTS=OFF); then
+    echo "== fuzz: FAILED (configure or build)"
+    exit 1
+fi
+rm -rf "$fuzz/corpus"
+mkdir -p "$fuzz/corpus"
+"$fuzz/tools/qvconfig-fuzz" --write-seeds="$fuzz/corpus"
+echo "== fuzz: 60 s over the instance files of every class"
+# Standard output and error of the library are closed (invalid inputs log a lot); libFuzzer and
+# the sanitizers still report on a copy of the standard error.
+if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    "$fuzz/tools/qvconfig-fuzz" -max_total_time=60 -detect_leaks=1 -close_fd_mask=3 \
+    -dict="$QV_ROOT/tools/fuzz.dict" -artifact_prefix="$fuzz/" "$fuzz/corpus" >"$fuzz/fuzz.log" 2>&1 ||
+    grep -q -E 'ERROR: |runtime error:' "$fuzz/fuzz.log"; then
+    tail -n 60 "$fuzz/fuzz.log"
+    echo "== fuzz: FAILED (see $fuzz/fuzz.log)"
+    exit 1
+fi
+runs=$(sed -n 's/^Done \([0-9][0-9]*\) runs.*/\1/p' "$fuzz/fuzz.log" | tail -n 1)
+line=$(printf '%-34s %4d runs, no crash, leak or sanitizer report; %ds' "fuzz (clang, libFuzzer):" \
+    "${runs:-0}" $((SECONDS - begin)))
+echo "== $line"
+summary+=("$line")
 
 # The installed package: headers, library with its SONAME, CMake package, pc file, sample
 # configuration below DESTDIR (never the host's /opt or /var/opt).
