@@ -196,8 +196,9 @@ int main(int argc, char** argv) {
         classes.push_back(cls);
         std::string ns = info->nameSpace;
         std::string common = std::string(ConfigFileInfo::QV_XML_NAMESPACE) + " " + sampleCopy;
-        files.push_back({cls, sampleCopy + info->instance,
-                         ns + " " + sampleCopy + info->schema + " " + common + "Globals.xsd " + common + "CANTypes.xsd"});
+        files.push_back(
+            {cls, sampleCopy + info->instance,
+             ns + " " + sampleCopy + info->schema + " " + common + "Globals.xsd " + common + "CANTypes.xsd"});
     }
     std::cout << "sample: " << sample << " (" << files.size() << " instance files read by the factory)" << std::endl;
 

@@ -87,10 +87,8 @@ std::unique_ptr<FPGAConfigFile> makeModule(configClass_t cls) {
     case CC_FPGAY_A_ETH1000_PLUS:
     case CC_FPGAYE_A_ETH100:
     case CC_FPGAYE_A_ETH100_PLUS:
-    case CC_FPGAYE_A_ETH1000_PLUS:
-        return std::make_unique<FPGAConfigFile>(cls);
-    default:
-        return nullptr;
+    case CC_FPGAYE_A_ETH1000_PLUS: return std::make_unique<FPGAConfigFile>(cls);
+    default: return nullptr;
     }
 }
 }  // namespace
@@ -145,8 +143,7 @@ std::unique_ptr<ConfigFileBase> ConfigFileAdmin::getConfigFile(configClass_t cls
     case CC_FPGAYE_A_ETH100_PLUS:
     case CC_FPGAYE_A_ETH1000_PLUS:
     case CC_OEM0:
-    case CC_OEM1:
-        return makeModule(cls);
+    case CC_OEM1: return makeModule(cls);
 
     // The logger and service settings, the signal files and the CCP/XCP files have their
     // classes outside this library so far: no object until they join it.
@@ -169,8 +166,7 @@ std::unique_ptr<ConfigFileBase> ConfigFileAdmin::getConfigFile(configClass_t cls
     case CC_QMD:
     case CC_QRN:
     case CC_WEBAPP:
-    case CC_WLAN:
-        return nullptr;
+    case CC_WLAN: return nullptr;
 
     // Classes without a configuration-file class (the service file is read only by programs
     // that build it themselves), and every value of 75 or more.
@@ -182,8 +178,7 @@ std::unique_ptr<ConfigFileBase> ConfigFileAdmin::getConfigFile(configClass_t cls
     case CC_DIAG_CFG:
     case CC_FPGAYN_A_ETH100_PLUS:
     case CC_SERVICE:
-    default:
-        return nullptr;
+    default: return nullptr;
     }
 }
 

@@ -23,12 +23,10 @@ bool verdictWithoutObject(configClass_t cls, const std::string& path) {
     case CC_DIAGSEQUENCE:
     case CC_DIAG_CFG:
     case CC_SERVICE:
-    case CC_COUNT:
-        return false;
+    case CC_COUNT: return false;
     case CC_CHANNEL_MAPPING:
     case CC_DBC:
-    case CC_FPGAYN_A_ETH100_PLUS:
-        return true;
+    case CC_FPGAYN_A_ETH100_PLUS: return true;
     default:
         if (cls > CC_COUNT) return true;
         // A class whose reader is not part of this library cannot vouch for its file.

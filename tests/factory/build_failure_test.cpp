@@ -22,9 +22,9 @@
 namespace {
 // One thread only: the library has none of its own.
 struct AllocationControl {
-    long held = 0;          // allocations not yet freed
-    size_t failSize = 0;    // armed: the allocation of this size ...
-    int failCountdown = 0;  // ... that is the countdown-th one after arming
+    long held = 0;            // allocations not yet freed
+    size_t failSize = 0;      // armed: the allocation of this size ...
+    int failCountdown = 0;    // ... that is the countdown-th one after arming
     bool failInside = false;  // fail the allocation right after it instead of it
     bool failNext = false;
 };
@@ -90,11 +90,11 @@ protected:
         config.addRecord(TempConfig::Device, TempConfig::Record("FPGAK", "FPGA.xsd", "FPGAK.xml"));
         config.addRecord(TempConfig::Device, TempConfig::Record("FPGAX1", "FPGA.xsd", "FPGAX1.xml"));
         for (auto [cls, name] : std::vector<std::pair<const char*, const char*>>{{"HS_CAN", "HsCan"},
-                                                                              {"LIN", "Lin"},
-                                                                              {"SERIAL", "Serial"},
-                                                                              {"ANALOG", "Analog"},
-                                                                              {"DIGITAL_IN", "DigitalIn"},
-                                                                              {"DIGITAL_OUT", "DigitalOut"}}) {
+                                                                                 {"LIN", "Lin"},
+                                                                                 {"SERIAL", "Serial"},
+                                                                                 {"ANALOG", "Analog"},
+                                                                                 {"DIGITAL_IN", "DigitalIn"},
+                                                                                 {"DIGITAL_OUT", "DigitalOut"}}) {
             config.addRecord(TempConfig::Device,
                              TempConfig::Record(cls, std::string(name) + ".xsd", std::string(name) + ".xml"));
         }

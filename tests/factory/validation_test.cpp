@@ -105,7 +105,8 @@ TEST_F(ValidationTest, ADebugLineNamesThePathJudged) {
     admin.isValidConfigFile(*admin.getFileInfo(CC_ANALOG));
     std::vector<std::string> lines = out.lines();
     ConfigFileBase::debug = 0;
-    EXPECT_EQ(lines, std::vector<std::string>{"[DEBUG] isValidConfigFile(): validating " + candidate.path("Analog.xml")});
+    EXPECT_EQ(lines,
+              std::vector<std::string>{"[DEBUG] isValidConfigFile(): validating " + candidate.path("Analog.xml")});
 }
 
 namespace {
@@ -115,8 +116,8 @@ struct VerdictRow {
 };
 // Existing files of classes without an object: a fixed verdict, the file is never read.
 const VerdictRow kFixedVerdicts[] = {
-    {0, false}, {6, true}, {7, false}, {9, true}, {10, false}, {11, false}, {44, true},
-    {67, false}, {75, false}, {76, true}, {200, true}, {255, true},
+    {0, false}, {6, true},   {7, false},  {9, true},  {10, false}, {11, false},
+    {44, true}, {67, false}, {75, false}, {76, true}, {200, true}, {255, true},
 };
 }  // namespace
 
@@ -126,7 +127,8 @@ TEST_F(ValidationTest, ClassesWithoutAnObjectHaveFixedVerdicts) {
     for (const VerdictRow& row : kFixedVerdicts) {
         SCOPED_TRACE("class " + std::to_string(row.cls));
         CaptureStdout out;
-        bool result = admin.isValidConfigFile(info(static_cast<configClass_t>(row.cls), "Present.xml", candidate.dir()));
+        bool result =
+            admin.isValidConfigFile(info(static_cast<configClass_t>(row.cls), "Present.xml", candidate.dir()));
         std::vector<std::string> lines = out.lines();
         EXPECT_EQ(result, row.valid);
         EXPECT_TRUE(lines.empty()) << lines.front();
@@ -244,7 +246,8 @@ TEST_F(ValidationTest, ANullDirectoryIsRefused) {
     ConfigFileAdmin& admin = start();
     CaptureStdout out;
     EXPECT_FALSE(admin.validateConfiguration(nullptr));
-    EXPECT_EQ(out.lines(), std::vector<std::string>{"[ERROR] CFA::validateConfiguration() no configuration directory given"});
+    EXPECT_EQ(out.lines(),
+              std::vector<std::string>{"[ERROR] CFA::validateConfiguration() no configuration directory given"});
 }
 
 TEST_F(ValidationTest, AnInvalidRegistryValidatesNothing) {
@@ -264,7 +267,8 @@ TEST_F(ValidationTest, AnInvalidRegistryValidatesNothing) {
     CaptureStdout out;
     admin.getInvalidConfigFiles(names);
     std::vector<std::string> lines = out.lines();
-    EXPECT_EQ(names, (std::vector<std::string>{"kept", "DeviceConfiguration.xml", "FirmwareConfiguration.xml", "Analog.xml"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"kept", "DeviceConfiguration.xml", "FirmwareConfiguration.xml", "Analog.xml"}));
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], kAdminInvalid);
 }
