@@ -1,12 +1,12 @@
 #pragma once
-// Support for the tests of the FPGA module description: a temporary configuration with the
-// shipped module schema, the module class and the bus classes a test needs (shipped schemas,
-// instances written by the test or copied from etc/), and reading a module with its output
-// captured.
+// Support for the tests of the FPGA module description: the shared class file fixture with
+// the shipped module schema, the module class and the bus classes a test needs (shipped
+// schemas, instances written by the test or copied from etc/), and reading a module with its
+// output captured.
 //
 //   class MyTest : public ModuleFileTest {};
 //   TEST_F(MyTest, ...) {
-//       registerBus(BUS_HS_CAN, "<Channel><channelID>0</channelID></Channel>");
+//       registerBus(BUS_HS_CAN, channel(0));
 //       writeModule("<HighSpeedCAN><channels>0 1</channels></HighSpeedCAN>");
 //       auto module = read();                       // an FPGAConfigFile of class 24
 //   }
@@ -14,24 +14,16 @@
 // The registry is built on the first read(), once per process: register every class before
 // it. Files may be rewritten between two reads.
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "fpga/FPGAConfigFile.h"
-#include "support/OutputCapture.h"
-#include "support/TempConfig.h"
+#include "support/ClassFileTest.h"
 
 // Index name, shipped schema, instance name and root element of one bus class.
-struct BusClass {
-    const char* indexName;
-    const char* schema;
-    const char* instance;
-    const char* root;
-};
+using BusClass = ClassFiles;
 
 inline const BusClass BUS_HS_CAN{"HS_CAN", "HsCan.xsd", "HsCan.xml", "HsCanConfiguration"};
 inline const BusClass BUS_LS_CAN{"LS_CAN", "LsCan.xsd", "LsCan.xml", "LsCanConfiguration"};
@@ -47,13 +39,14 @@ inline const BusClass BUS_MOST150{"MOST150", "MOST150.xsd", "MOST150.xml", "MOST
 inline const BusClass BUS_MOST25{"MOST25", "MOST25.xsd", "MOST25.xml", "MOST25Configuration"};
 inline const BusClass BUS_WAKEUPLINE{"WAKEUPLINE", "WakeUpLine.xsd", "WakeUpLine.xml", "WakeUpLineConfiguration"};
 inline const BusClass BUS_ETH_SOCKET{"ETHERNET_SOCKET", "EthernetSocket.xsd", "EthernetSocket.xml",
-                                 "EthernetSocketConfiguration"};
+                                     "EthernetSocketConfiguration"};
 inline const BusClass BUS_ETH_SPY{"ETHERNET_SPY", "EthernetSpy.xsd", "EthernetSpy.xml", "EthernetSpyConfiguration"};
 inline const BusClass BUS_ETH_100{"ETHERNET_100BASE-T1", "Ethernet100BaseT1.xsd", "Ethernet100BaseT1.xml",
-                              "Ethernet100BaseT1Configuration"};
+                                  "Ethernet100BaseT1Configuration"};
 inline const BusClass BUS_ETH_1000{"ETHERNET_1000BASE-T1", "Ethernet1000BaseT1.xsd", "Ethernet1000BaseT1.xml",
-                               "Ethernet1000BaseT1Configuration"};
-inline const BusClass BUS_ETH_RJ45{"ETHERNET_RJ45", "EthernetRJ45.xsd", "EthernetRJ45.xml", "EthernetRJ45Configuration"};
+                                   "Ethernet1000BaseT1Configuration"};
+inline const BusClass BUS_ETH_RJ45{"ETHERNET_RJ45", "EthernetRJ45.xsd", "EthernetRJ45.xml",
+                                   "EthernetRJ45Configuration"};
 
 // The printed form of every announcement of a module, in order.
 inline std::vector<std::string> announcements(const FPGAConfigFile& module) {
@@ -66,13 +59,7 @@ inline std::vector<std::string> announcements(const FPGAConfigFile& module) {
     return lines;
 }
 
-inline std::string dumpOf(const FPGAConfigFile& module) {
-    std::ostringstream text;
-    module.print(text);
-    return text.str();
-}
-
-class ModuleFileTest : public ::testing::Test {
+class ModuleFileTest : public ClassFileTest {
 protected:
     static constexpr const char* MODULE_INSTANCE = "TestModule.xml";
 
@@ -85,24 +72,22 @@ protected:
     // Registers a bus class with its shipped schema and writes its instance from body.
     void registerBus(const BusClass& bus, const std::string& body) {
         registerBusOnly(bus);
-        writeBus(bus, body);
+        write(bus, body);
     }
     // Registers a bus class with its shipped schema and the shipped instance.
     void registerBusSample(const BusClass& bus) {
         registerBusOnly(bus);
-        config.copySample(bus.instance);
+        writeSample(bus);
     }
     // Registers a bus class with its shipped schema; the instance is left to the test.
     void registerBusOnly(const BusClass& bus) {
         config.copySample(bus.schema);
-        config.addRecord(TempConfig::Device, {bus.indexName, bus.schema, bus.instance});
+        config.addRecord(bus.index, {bus.indexName, bus.schema, bus.instance});
     }
-    void writeBus(const BusClass& bus, const std::string& body) const {
-        config.writeFile(bus.instance, TempConfig::instance(bus.root, body));
-    }
+    void writeBus(const BusClass& bus, const std::string& body) const { write(bus, body); }
     void writeModule(const std::string& body, const std::string& attributes = "",
                      const char* instance = MODULE_INSTANCE) const {
-        config.writeFile(instance, TempConfig::instance("FPGA", body, attributes));
+        write(ClassFiles{"", "FPGA.xsd", instance, "FPGA"}, body, attributes);
     }
 
     // Builds a plain module object of class cls (registering class 24 when no module class
@@ -122,7 +107,6 @@ protected:
     // Error lines the module itself wrote during the last read.
     std::vector<std::string> moduleErrors() const { return linesStartingWith(out, "[ERROR] FPGAConfigFile::"); }
 
-    TempConfig config;
     std::vector<std::string> out;
     std::vector<std::string> err;
 

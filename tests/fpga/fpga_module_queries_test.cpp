@@ -14,17 +14,6 @@
 namespace {
 using Lines = std::vector<std::string>;
 
-std::string channel(const std::string& body) {
-    return "<Channel>" + body + "</Channel>";
-}
-
-template <class T>
-std::string printed(const T& value) {
-    std::ostringstream text;
-    text << value;
-    return text.str();
-}
-
 const char* const EMPTY_DUMP_TAIL =
     "[INFO] Remote control not selected\n"
     "[INFO] --------------------       Testtool Config  ---------------------\n"

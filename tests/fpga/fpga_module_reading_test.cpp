@@ -38,10 +38,6 @@ std::vector<unsigned> idsOf(const Records& records) {
     return ids;
 }
 
-std::string channel(const std::string& body) {
-    return "<Channel>" + body + "</Channel>";
-}
-
 class ModuleReadingTest : public ModuleFileTest {};
 }  // namespace
 

@@ -12,10 +12,6 @@
 namespace {
 using Lines = std::vector<std::string>;
 
-std::string channel(const std::string& body) {
-    return "<Channel>" + body + "</Channel>";
-}
-
 class ModuleStreamsTest : public ModuleFileTest {};
 }  // namespace
 
