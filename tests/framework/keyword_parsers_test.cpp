@@ -14,18 +14,9 @@
 
 #include "framework/ConfigFileBase.h"
 #include "framework/XmlText.h"
+#include "support/DebugLevel.h"
 
 namespace {
-
-// Sets ConfigFileBase::debug for one scope.
-class DebugLevel {
-public:
-    explicit DebugLevel(uint32_t level) : saved(ConfigFileBase::debug) { ConfigFileBase::debug = level; }
-    ~DebugLevel() { ConfigFileBase::debug = saved; }
-
-private:
-    uint32_t saved;
-};
 
 template <class T>
 struct Outcome {

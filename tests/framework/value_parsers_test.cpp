@@ -12,6 +12,7 @@
 
 #include "framework/TestConfigFile.h"
 #include "platform/util/DES.h"
+#include "support/DebugLevel.h"
 #include "support/OutputCapture.h"
 
 namespace {
@@ -40,12 +41,6 @@ void checkNumbers(const std::vector<NumberCase<T>>& cases) {
         }
     }
 }
-
-class DebugLevel {
-public:
-    explicit DebugLevel(uint32_t level) { ConfigFileBase::debug = level; }
-    ~DebugLevel() { ConfigFileBase::debug = 0; }
-};
 
 class CountingParser : public AbstractParser {
 public:
