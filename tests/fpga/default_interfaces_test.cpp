@@ -10,6 +10,7 @@
 #include "platform/bus/CanInterface.h"
 #include "platform/bus/LinInterface.h"
 #include "platform/bus/SerialInterface.h"
+#include "support/BusRecordChecks.h"
 
 TEST(DefaultInterfaces, SerialRecordsHoldEveryDefaultField) {
     std::vector<serialInterface_t> serial(3);
@@ -17,19 +18,9 @@ TEST(DefaultInterfaces, SerialRecordsHoldEveryDefaultField) {
     ConfigFileBase::addSerialInterfaces(serial, 2);
     ASSERT_EQ(serial.size(), 2u);
     for (unsigned i = 0; i < 2; ++i) {
-        const serialInterface_t& s = serial[i];
-        EXPECT_EQ(s.channelID, i);
-        EXPECT_EQ(s.name, "Serial-" + std::to_string(i + 1));
-        EXPECT_EQ(s.baudRate, 115200u);
-        EXPECT_EQ(s.dataBits, 8);
-        EXPECT_EQ(s.stopBits, STOPBIT_1);
-        EXPECT_EQ(s.parity, PARITY_NONE);
-        EXPECT_EQ(s.protocol, SERIAL_PROTO_NONE);
-        EXPECT_EQ(s.transceiver, SERIAL_TRX_RS232);
-        EXPECT_EQ(s.containerID, 0xFFFFFFFFu);
-        EXPECT_EQ(s.ECUID, serialInterface_t::SERIAL_DEFAULT_ECUID);
-        EXPECT_TRUE(s.active);
-        EXPECT_FALSE(s.reserved);
+        SCOPED_TRACE(i);
+        expectSerial(serial[i], i, "Serial-" + std::to_string(i + 1), 115200, 8, STOPBIT_1, PARITY_NONE,
+                     SERIAL_PROTO_NONE);
     }
 }
 
@@ -38,15 +29,8 @@ TEST(DefaultInterfaces, TwentyLinRecordsAllKeepChannelIdZero) {
     ConfigFileBase::addLINInterfaces(lin, 20);
     ASSERT_EQ(lin.size(), 20u);
     for (unsigned i = 0; i < 20; ++i) {
-        const linInterface_t& l = lin[i];
-        EXPECT_EQ(l.channel, i);
-        EXPECT_EQ(l.name, "LIN-" + std::to_string(i + 1));
-        EXPECT_EQ(l.channelID, 0);
-        EXPECT_TRUE(l.active);
-        EXPECT_EQ(l.baudRate, 19200u);
-        EXPECT_EQ(l.version, LIN_VERSION_DONTCARE);
-        EXPECT_EQ(l.containerID, 0xFFFFFFFFu);
-        EXPECT_EQ(l.samplePosition, 8);
+        SCOPED_TRACE(i);
+        expectLin(lin[i], i, "LIN-" + std::to_string(i + 1), 0, true, 19200, LIN_VERSION_DONTCARE);
     }
     EXPECT_EQ(lin[11].name, "LIN-12");
 }
@@ -94,24 +78,9 @@ TEST(DefaultInterfaces, CanNamesAndChannelNumbers) {
             ConfigFileBase::addLSCANInterfaces(can, c.first, c.count);
         ASSERT_EQ(can.size(), c.count);
         for (unsigned i = 0; i < c.count; ++i) {
-            const canInterface_t& ci = can[i];
-            EXPECT_EQ(ci.name, c.names[i]);
-            EXPECT_EQ(ci.channel, c.channels[i]);
-            EXPECT_EQ(ci.channelID, c.channelIDs[i]);
-            EXPECT_TRUE(ci.active);
-            EXPECT_EQ(ci.baudRate, c.highSpeed ? 500000u : 100000u);
-            EXPECT_EQ(ci.highSpeed, c.highSpeed);
-            EXPECT_FALSE(ci.acknowledge);
-            EXPECT_FALSE(ci.btrMode);
-            EXPECT_EQ(ci.BTR0, 0u);
-            EXPECT_EQ(ci.BTR1, 0u);
-            EXPECT_FALSE(ci.canfdActive);
-            EXPECT_EQ(ci.canfdDataBaudrate, c.highSpeed ? 500000u : 100000u);
-            EXPECT_FALSE(ci.canfdVersion);
-            EXPECT_FALSE(ci.qmdActive);
-            EXPECT_EQ(ci.maxErrorFrames, canInterface_t::CAN_DEFAULT_MAX_ERROR_FRAMES);
-            EXPECT_EQ(ci.baseClock, 0u);
-            EXPECT_EQ(ci.containerID, 0xFFFFFFFFu);
+            SCOPED_TRACE(i);
+            expectDefaultCan(can[i], c.channels[i], c.channelIDs[i], c.names[i], c.highSpeed ? 500000u : 100000u,
+                             c.highSpeed);
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "platform/bus/CanInterface.h"
 #include "platform/bus/LinInterface.h"
 #include "platform/bus/SerialInterface.h"
+#include "support/BusRecordChecks.h"
 
 namespace {
 
@@ -110,25 +111,10 @@ TEST(CanInterface, ResetOperationsResetEveryField) {
     for (const Case& k :
          {Case{&canInterface_t::setDefaultsHS, 500000, true}, Case{&canInterface_t::setDefaultsLS, 100000, false},
           Case{&canInterface_t::setDefaultsMT, 500000, true}}) {
+        SCOPED_TRACE(k.rate);
         canInterface_t c = used;
         (c.*k.reset)();
-        EXPECT_EQ(c.channel, 0);
-        EXPECT_TRUE(c.active);
-        EXPECT_EQ(c.name, "");
-        EXPECT_EQ(c.baudRate, k.rate);
-        EXPECT_EQ(c.highSpeed, k.highSpeed);
-        EXPECT_EQ(c.channelID, 0);
-        EXPECT_FALSE(c.acknowledge);
-        EXPECT_FALSE(c.btrMode);
-        EXPECT_EQ(c.BTR0, 0u);
-        EXPECT_EQ(c.BTR1, 0u);
-        EXPECT_FALSE(c.canfdActive);
-        EXPECT_EQ(c.canfdDataBaudrate, k.rate);
-        EXPECT_FALSE(c.canfdVersion);
-        EXPECT_FALSE(c.qmdActive);
-        EXPECT_EQ(c.maxErrorFrames, canInterface_t::CAN_DEFAULT_MAX_ERROR_FRAMES);
-        EXPECT_EQ(c.baseClock, 0u);
-        EXPECT_EQ(c.containerID, 0xFFFFFFFFu);
+        expectDefaultCan(c, 0, 0, "", k.rate, k.highSpeed);
     }
 }
 
@@ -140,58 +126,22 @@ TEST(CanFilter, BuiltFromChannelAndId) {
 
 TEST(LinInterface, ConstructorAndReset) {
     linInterface_t l(4, "LIN-5", 6, false, 9600, LIN_VERSION_2_1);
-    EXPECT_EQ(l.channel, 4);
-    EXPECT_EQ(l.name, "LIN-5");
-    EXPECT_EQ(l.channelID, 6);
-    EXPECT_FALSE(l.active);
-    EXPECT_EQ(l.baudRate, 9600u);
-    EXPECT_EQ(l.version, LIN_VERSION_2_1);
-    EXPECT_EQ(l.containerID, 0xFFFFFFFFu);
-    EXPECT_EQ(l.samplePosition, 8);
+    expectLin(l, 4, "LIN-5", 6, false, 9600, LIN_VERSION_2_1);
 
     l.containerID = 5;
     l.samplePosition = 3;
     l.setDefaults();
-    EXPECT_EQ(l.channel, 0);
-    EXPECT_EQ(l.name, "");
-    EXPECT_EQ(l.channelID, 0);
-    EXPECT_TRUE(l.active);
-    EXPECT_EQ(l.baudRate, 19200u);
-    EXPECT_EQ(l.version, LIN_VERSION_DONTCARE);
-    EXPECT_EQ(l.containerID, 0xFFFFFFFFu);
-    EXPECT_EQ(l.samplePosition, 8);
+    expectLin(l, 0, "", 0, true, 19200, LIN_VERSION_DONTCARE);
 }
 
 TEST(SerialInterface, ConstructorSetsTheRest) {
     serialInterface_t s(2, "Serial-3", 57600, 7, STOPBIT_2, PARITY_EVEN, SERIAL_PROTO_KDLOGGER);
-    EXPECT_EQ(s.channelID, 2);
-    EXPECT_EQ(s.name, "Serial-3");
-    EXPECT_EQ(s.baudRate, 57600u);
-    EXPECT_EQ(s.dataBits, 7);
-    EXPECT_EQ(s.stopBits, STOPBIT_2);
-    EXPECT_EQ(s.parity, PARITY_EVEN);
-    EXPECT_EQ(s.protocol, SERIAL_PROTO_KDLOGGER);
-    EXPECT_EQ(s.transceiver, SERIAL_TRX_RS232);
-    EXPECT_EQ(s.containerID, 0xFFFFFFFFu);
-    EXPECT_EQ(s.ECUID, serialInterface_t::SERIAL_DEFAULT_ECUID);
-    EXPECT_TRUE(s.active);
-    EXPECT_FALSE(s.reserved);
+    expectSerial(s, 2, "Serial-3", 57600, 7, STOPBIT_2, PARITY_EVEN, SERIAL_PROTO_KDLOGGER);
 }
 
 TEST(SerialInterface, DefaultIsTheSerialDefaultRecord) {
     serialInterface_t s;
-    EXPECT_EQ(s.channelID, 0);
-    EXPECT_EQ(s.name, serialInterface_t::SERIAL_DEFAULT_NAME);
-    EXPECT_EQ(s.baudRate, 115200u);
-    EXPECT_EQ(s.dataBits, 8);
-    EXPECT_EQ(s.stopBits, STOPBIT_1);
-    EXPECT_EQ(s.parity, PARITY_NONE);
-    EXPECT_EQ(s.protocol, SERIAL_PROTO_NONE);
-    EXPECT_EQ(s.transceiver, SERIAL_TRX_RS232);
-    EXPECT_EQ(s.containerID, 0xFFFFFFFFu);
-    EXPECT_EQ(s.ECUID, serialInterface_t::SERIAL_DEFAULT_ECUID);
-    EXPECT_TRUE(s.active);
-    EXPECT_FALSE(s.reserved);
+    expectSerial(s, 0, serialInterface_t::SERIAL_DEFAULT_NAME, 115200, 8, STOPBIT_1, PARITY_NONE, SERIAL_PROTO_NONE);
 }
 
 // The printed forms are this layer's own; the callers rely on one line without line end,
