@@ -21,11 +21,6 @@
 
 namespace {
 
-bool existsAt(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
-}
-
 // One class with a check of what its sample instance holds.
 struct SampleCase {
     BusFileClass cls;

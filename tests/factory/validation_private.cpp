@@ -13,6 +13,7 @@
 
 #include "factory/FactoryTest.h"
 #include "framework/ConfigFileAdmin.h"
+#include "support/DefaultCopy.h"
 #include "support/OutputCapture.h"
 #include "support/PrivateDirs.h"
 #include "support/TempConfig.h"
@@ -20,27 +21,6 @@
 using namespace factorytest;
 
 namespace {
-const std::string kSchemaDir = "/opt/quorvel/etc/";
-const std::string kInstanceDir = "/var/opt/quorvel/etc/";
-
-void writeAt(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    ASSERT_TRUE(out.good()) << path;
-}
-
-std::string readAt(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-bool existsAt(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
-}
-
 // The sample configuration installed as the device has it, no override set.
 class InstalledSampleTest : public ::testing::Test {
 protected:
@@ -48,10 +28,10 @@ protected:
         if (!privateDirsAvailable()) GTEST_SKIP() << "no private mount namespace for /opt and /var/opt";
         for (const std::string& name : sampleFiles()) {
             std::string text = TempConfig::readSample(name);
-            writeAt(kSchemaDir + name, text);
+            writeAt(FIXED_SCHEMA_DIR + name, text);
             if (name.size() > 4 && name.compare(name.size() - 4, 4, ".xml") == 0 &&
                 name.find("Configuration.xml") == std::string::npos) {
-                writeAt(kInstanceDir + name, text);
+                writeAt(FIXED_INSTANCE_DIR + name, text);
             }
         }
     }
@@ -86,17 +66,17 @@ TEST_F(InstalledSampleTest, ARecordWithoutInstanceDirectoryIsJudgedInTheDefaultO
 }
 
 TEST_F(InstalledSampleTest, AnEmptyFileIsReplacedByItsDefaultCopyBeforeItIsJudged) {
-    writeAt(kInstanceDir + "Analog.xml", "");
+    writeAt(FIXED_INSTANCE_DIR + "Analog.xml", "");
     // No default copy of the digital inputs: the empty file cannot be replaced.
-    writeAt(kInstanceDir + "DigitalIn.xml", "");
-    ::unlink((kSchemaDir + "DigitalIn.xml").c_str());
+    writeAt(FIXED_INSTANCE_DIR + "DigitalIn.xml", "");
+    ::unlink((FIXED_SCHEMA_DIR + "DigitalIn.xml").c_str());
     ConfigFileAdmin& admin = quietRegistry();
     std::vector<std::string> names;
     CaptureStdout out;
     EXPECT_TRUE(admin.isValidConfigFile(*admin.getFileInfo(CC_ANALOG)));
     admin.getInvalidConfigFiles(names);
     out.text();
-    EXPECT_EQ(readAt(kInstanceDir + "Analog.xml"), TempConfig::readSample("Analog.xml"));
+    EXPECT_EQ(readAt(FIXED_INSTANCE_DIR + "Analog.xml"), TempConfig::readSample("Analog.xml"));
     EXPECT_EQ(names, std::vector<std::string>{"DigitalIn.xml"});
 }
 
@@ -104,19 +84,19 @@ TEST_F(InstalledSampleTest, AnEmptyCandidateFileTakesItsDefaultCopyAndTheLiveFil
     copyWholeSample(candidate);
     candidate.writeFile("Analog.xml", "");
     const std::string live = analogNamed("live");
-    writeAt(kInstanceDir + "Analog.xml", live);
-    ::unlink((kInstanceDir + "DigitalIn.xml").c_str());
+    writeAt(FIXED_INSTANCE_DIR + "Analog.xml", live);
+    ::unlink((FIXED_INSTANCE_DIR + "DigitalIn.xml").c_str());
     ConfigFileAdmin& admin = quietRegistry();
     CaptureStdout out;
     EXPECT_TRUE(admin.validateConfiguration(candidate.dir().c_str()));
     out.text();
     EXPECT_EQ(candidate.readFile("Analog.xml"), TempConfig::readSample("Analog.xml"));
-    EXPECT_EQ(readAt(kInstanceDir + "Analog.xml"), live);
-    EXPECT_FALSE(existsAt(kInstanceDir + "DigitalIn.xml"));
+    EXPECT_EQ(readAt(FIXED_INSTANCE_DIR + "Analog.xml"), live);
+    EXPECT_FALSE(existsAt(FIXED_INSTANCE_DIR + "DigitalIn.xml"));
 }
 
 TEST_F(InstalledSampleTest, APresentServiceFileIsInvalid) {
-    writeAt(kInstanceDir + "Service.xml", "<ServiceConfiguration/>\n");
+    writeAt(FIXED_INSTANCE_DIR + "Service.xml", "<ServiceConfiguration/>\n");
     ConfigFileAdmin& admin = quietRegistry();
     ASSERT_TRUE(admin.isAvailable(CC_SERVICE));
     std::vector<std::string> names;

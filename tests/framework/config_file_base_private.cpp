@@ -11,30 +11,12 @@
 
 #include "framework/ConfigFileAdmin.h"
 #include "framework/TestConfigFile.h"
+#include "support/DefaultCopy.h"
 #include "support/LoopbackListener.h"
 #include "support/OutputCapture.h"
 #include "support/PrivateDirs.h"
 
 namespace {
-const std::string kSchemaDir = "/opt/quorvel/etc/";
-const std::string kInstanceDir = "/var/opt/quorvel/etc/";
-
-void writeAt(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    ASSERT_TRUE(out.good()) << path;
-}
-
-std::string readAt(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-bool existsAt(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
-}
-
 class DefaultCopyTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -49,7 +31,7 @@ protected:
 
 TEST_F(DefaultCopyTest, MissingInstanceIsReplacedByTheDefaultCopy) {
     const std::string text = testInstance("<name>from the default copy</name>");
-    writeAt(kSchemaDir + "Test.xml", text);
+    writeAt(FIXED_SCHEMA_DIR + "Test.xml", text);
     CaptureStdout out;
     TestConfigFile file;
     std::vector<std::string> log = out.lines();
@@ -57,7 +39,7 @@ TEST_F(DefaultCopyTest, MissingInstanceIsReplacedByTheDefaultCopy) {
                        "[ERROR] ConfigFileBase::assureFileExistenceAndContent() " + config.path("Test.xml") +
                            " does not exist or has no size",
                        "[INFO] ConfigFileBase::assureFileExistenceAndContent() using default configuration from " +
-                           kSchemaDir + "Test.xml",
+                           FIXED_SCHEMA_DIR + "Test.xml",
                    }));
     EXPECT_TRUE(file.valid);
     EXPECT_EQ(file.name, "from the default copy");
@@ -67,7 +49,7 @@ TEST_F(DefaultCopyTest, MissingInstanceIsReplacedByTheDefaultCopy) {
 
 TEST_F(DefaultCopyTest, EmptyInstanceIsDeletedAndReplacedByTheDefaultCopy) {
     const std::string text = testInstance("<name>replaced</name>");
-    writeAt(kSchemaDir + "Test.xml", text);
+    writeAt(FIXED_SCHEMA_DIR + "Test.xml", text);
     config.writeFile("Test.xml", "");
     CaptureStdout out;
     TestConfigFile file;
@@ -88,9 +70,10 @@ TEST_F(DefaultCopyTest, MissingInstanceWithoutDefaultCopyIsInvalid) {
     EXPECT_EQ(log[0], "[ERROR] ConfigFileBase::assureFileExistenceAndContent() " + config.path("Test.xml") +
                           " does not exist or has no size");
     EXPECT_EQ(log[1], "[ERROR] ConfigFileBase::assureFileExistenceAndContent() failed to copy default configuration " +
-                          kSchemaDir + "Test.xml to " + config.path("Test.xml"));
+                          FIXED_SCHEMA_DIR + "Test.xml to " + config.path("Test.xml"));
     EXPECT_EQ(log[2].rfind("[ERROR] ConfigFileBase::error() parsing XML configuration: ", 0), 0u) << log[2];
-    EXPECT_EQ(log[3], "[ERROR] ConfigFileBase::readConfigFile() invalid configuration file \"Test.xml\", using defaults");
+    EXPECT_EQ(log[3],
+              "[ERROR] ConfigFileBase::readConfigFile() invalid configuration file \"Test.xml\", using defaults");
     EXPECT_FALSE(file.valid);
     EXPECT_EQ(file.setDefaultsCalls, 1);
     EXPECT_EQ(*file.fileLines, std::vector<std::string>{"Invalid configuration file, using defaults"});
@@ -100,14 +83,14 @@ TEST_F(DefaultCopyTest, MissingInstanceWithoutDefaultCopyIsInvalid) {
 TEST_F(DefaultCopyTest, FailedCopyLeavesNothingBehind) {
     // A default "copy" that cannot be read (here a directory) fails without leaving a
     // partial or temporary file in the instance directory.
-    ASSERT_EQ(::mkdir((kSchemaDir + "Test.xml").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((FIXED_SCHEMA_DIR + "Test.xml").c_str(), 0755), 0);
     CaptureStdout out;
     TestConfigFile file;
     std::vector<std::string> log = out.lines();
     EXPECT_FALSE(file.valid);
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[1], "[ERROR] ConfigFileBase::assureFileExistenceAndContent() failed to copy default configuration " +
-                          kSchemaDir + "Test.xml to " + config.path("Test.xml"));
+                          FIXED_SCHEMA_DIR + "Test.xml to " + config.path("Test.xml"));
     std::vector<std::string> left;
     if (DIR* dir = ::opendir(config.dir().c_str())) {
         while (dirent* entry = ::readdir(dir)) {
@@ -121,26 +104,26 @@ TEST_F(DefaultCopyTest, FailedCopyLeavesNothingBehind) {
 TEST(FixedDirectories, WithoutOverridesEverythingComesFromTheDefaultDirectories) {
     if (!privateDirsAvailable()) GTEST_SKIP() << "no private mount namespace for /opt and /var/opt";
     for (const char* name : {"Configuration.xsd", "Globals.xsd", "CANTypes.xsd"}) {
-        writeAt(kSchemaDir + name, TempConfig::readSample(name));
+        writeAt(FIXED_SCHEMA_DIR + name, TempConfig::readSample(name));
     }
-    writeAt(kSchemaDir + "Test.xsd", testSchema());
-    writeAt(kSchemaDir + "DeviceConfiguration.xml",
+    writeAt(FIXED_SCHEMA_DIR + "Test.xsd", testSchema());
+    writeAt(FIXED_SCHEMA_DIR + "DeviceConfiguration.xml",
             "<Configuration xmlns=\"urn:quorvel:configuration\"><ConfigurationFile><schema>Test.xsd</schema>"
             "<instance>Test.xml</instance><configurationClass>GPS</configurationClass></ConfigurationFile>"
             "</Configuration>\n");
-    writeAt(kSchemaDir + "FirmwareConfiguration.xml", "<Configuration xmlns=\"urn:quorvel:configuration\"/>\n");
-    writeAt(kInstanceDir + "Test.xml", testInstance("<name>installed</name>"));
+    writeAt(FIXED_SCHEMA_DIR + "FirmwareConfiguration.xml", "<Configuration xmlns=\"urn:quorvel:configuration\"/>\n");
+    writeAt(FIXED_INSTANCE_DIR + "Test.xml", testInstance("<name>installed</name>"));
 
     TestConfigFile file;
     EXPECT_TRUE(ConfigFileAdmin::getInstance().valid);
     EXPECT_TRUE(file.valid);
     EXPECT_EQ(file.name, "installed");
-    EXPECT_EQ(file.xmlFilePath, kInstanceDir + "Test.xml");
+    EXPECT_EQ(file.xmlFilePath, FIXED_INSTANCE_DIR + "Test.xml");
     const std::string ns = ConfigFileInfo::QV_XML_NAMESPACE;
-    EXPECT_EQ(file.schemaLocation(), ns + " " + kSchemaDir + "Test.xsd " + ns + " " + kSchemaDir + "Globals.xsd " + ns +
-                                         " " + kSchemaDir + "CANTypes.xsd");
-    EXPECT_FALSE(existsAt(kSchemaDir + "Test.xml"));
-    EXPECT_EQ(readAt(kInstanceDir + "Test.xml"), testInstance("<name>installed</name>"));
+    EXPECT_EQ(file.schemaLocation(), ns + " " + FIXED_SCHEMA_DIR + "Test.xsd " + ns + " " + FIXED_SCHEMA_DIR +
+                                         "Globals.xsd " + ns + " " + FIXED_SCHEMA_DIR + "CANTypes.xsd");
+    EXPECT_FALSE(existsAt(FIXED_SCHEMA_DIR + "Test.xml"));
+    EXPECT_EQ(readAt(FIXED_INSTANCE_DIR + "Test.xml"), testInstance("<name>installed</name>"));
 }
 
 TEST(FixedDirectories, InstanceDirectoryThatLooksLikeAUrlIsTakenAsALocalPath) {
@@ -158,5 +141,6 @@ TEST(FixedDirectories, InstanceDirectoryThatLooksLikeAUrlIsTakenAsALocalPath) {
     EXPECT_FALSE(file.valid);
     EXPECT_EQ(server.connections(), 0);
     ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log.back(), "[ERROR] ConfigFileBase::readConfigFile() invalid configuration file \"Test.xml\", using defaults");
+    EXPECT_EQ(log.back(),
+              "[ERROR] ConfigFileBase::readConfigFile() invalid configuration file \"Test.xml\", using defaults");
 }

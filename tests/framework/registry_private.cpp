@@ -9,18 +9,13 @@
 #include <string>
 
 #include "framework/ConfigFileAdmin.h"
+#include "support/DefaultCopy.h"
 #include "support/OutputCapture.h"
 #include "support/PrivateDirs.h"
 #include "support/TempConfig.h"
 
 namespace {
-const std::string kServiceFile = "/var/opt/quorvel/etc/Service.xml";
-
-void writeAt(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    ASSERT_TRUE(out.good()) << path;
-}
+const std::string kServiceFile = FIXED_INSTANCE_DIR + "Service.xml";
 
 ConfigFileAdmin& buildQuietly() {
     CaptureStderr err;

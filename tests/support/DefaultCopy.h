@@ -1,11 +1,12 @@
 #pragma once
-// Default copies in the fixed schema directory, for the tests that run where /opt and
-// /var/opt are private tmpfs mounts (see PrivateDirs.h).
+// Files in the fixed directories (default copies, installed schemas and instances), for the
+// tests that run where /opt and /var/opt are private tmpfs mounts (see PrivateDirs.h).
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/stat.h>
 
@@ -13,6 +14,26 @@
 
 // The fixed directory of the schemas, index files and default copies.
 inline const std::string FIXED_SCHEMA_DIR = "/opt/quorvel/etc/";
+// The fixed directory of the instance files.
+inline const std::string FIXED_INSTANCE_DIR = "/var/opt/quorvel/etc/";
+
+// Writes text as it is to path (replacing the file).
+inline void writeAt(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    ASSERT_TRUE(out.good()) << path;
+}
+
+// The text of the file at path; empty when it cannot be read.
+inline std::string readAt(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline bool existsAt(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
 
 // Places the sample instance file name (etc/) as its default copy in FIXED_SCHEMA_DIR and
 // returns its text.
