@@ -10,6 +10,7 @@
 
 #include "bus/AnalogConfigFile.h"
 #include "bus/IoFileTest.h"
+#include "support/BusRecordChecks.h"
 
 namespace {
 using Group = AnalogConfigFile::analogInSamplingIntGroup_t;
@@ -71,17 +72,8 @@ TEST_F(AnalogFileTest, ReadsEveryElementOfARecord) {
     auto file = read<AnalogConfigFile>();
     EXPECT_TRUE(file->valid);
     ASSERT_EQ(file->analogConfig.channels.size(), 1u);
-    const AnalogChannel& c = file->analogConfig.channels[0];
-    EXPECT_EQ(c.channelID, 5);
-    EXPECT_FALSE(c.active);
-    EXPECT_EQ(c.name, "Oil pressure");
-    EXPECT_EQ(c.direction, MessageBase::out);
-    EXPECT_EQ(c.samplingInterval, 2500u);
-    EXPECT_EQ(c.baseCANID, 768u);
-    EXPECT_EQ(c.cantype, CT_EXTENDED);
-    EXPECT_EQ(c.pseudoChannelContainerID, 21u);
-    EXPECT_EQ(c.pseudoChannelName, "AnalogCAN");
-    EXPECT_EQ(c.containerID, 9u);
+    expectAnalog(file->analogConfig.channels[0], 5, false, "Oil pressure", MessageBase::out, 2500, 768, CT_EXTENDED,
+                 21, "AnalogCAN", 9);
     EXPECT_EQ(file->backupArchive, "backup-7.tgz");
 }
 
@@ -238,16 +230,7 @@ TEST_F(AnalogFileTest, SampleInstanceReadsCleanly) {
 
 TEST(AnalogRecords, FieldWiseConstructorTakesActiveBeforeName) {
     AnalogChannel c(4, false, "A-5", MessageBase::out, 250, 0x600, CT_EXTENDED, 12, "pseudo", 13);
-    EXPECT_EQ(c.channelID, 4);
-    EXPECT_FALSE(c.active);
-    EXPECT_EQ(c.name, "A-5");
-    EXPECT_EQ(c.direction, MessageBase::out);
-    EXPECT_EQ(c.samplingInterval, 250u);
-    EXPECT_EQ(c.baseCANID, 0x600u);
-    EXPECT_EQ(c.cantype, CT_EXTENDED);
-    EXPECT_EQ(c.pseudoChannelContainerID, 12u);
-    EXPECT_EQ(c.pseudoChannelName, "pseudo");
-    EXPECT_EQ(c.containerID, 13u);
+    expectAnalog(c, 4, false, "A-5", MessageBase::out, 250, 0x600, CT_EXTENDED, 12, "pseudo", 13);
     c.setDefaults();
     EXPECT_EQ(c.name, AnalogChannel::DEF_ANALOG_CHANNEL_NAME);
     EXPECT_EQ(c.samplingInterval, AnalogChannel::DEF_SAMPLING_INTERVAL);

@@ -123,16 +123,8 @@ TEST(DefaultInterfaces, AnalogChannelsReplaceTheConfiguredOnes) {
     ConfigFileBase::addAnalogInterfaces(analog, 2);
     ASSERT_EQ(analog.channels.size(), 2u);
     for (unsigned i = 0; i < 2; ++i) {
-        const AnalogChannel& a = analog.channels[i];
-        EXPECT_EQ(a.channelID, i);
-        EXPECT_TRUE(a.active);
-        EXPECT_EQ(a.name, "Analog-" + std::to_string(i + 1));
-        EXPECT_EQ(a.direction, MessageBase::in);
-        EXPECT_EQ(a.samplingInterval, 10000u);
-        EXPECT_EQ(a.baseCANID, 0u);
-        EXPECT_EQ(a.cantype, CT_STANDARD);
-        EXPECT_EQ(a.pseudoChannelContainerID, 0xFFFFFFFFu);
-        EXPECT_EQ(a.pseudoChannelName, "noChannel");
-        EXPECT_EQ(a.containerID, 0xFFFFFFFFu);
+        SCOPED_TRACE(i);
+        expectAnalog(analog.channels[i], i, true, "Analog-" + std::to_string(i + 1), MessageBase::in, 10000, 0,
+                     CT_STANDARD, 0xFFFFFFFF, "noChannel", 0xFFFFFFFF);
     }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Checks of every field of a CAN, LIN or serial record: the fields a test expects to vary
+// Checks of every field of a CAN, LIN, serial or analog record: the fields a test expects to vary
 // are given, the others must hold their defaults. Put a SCOPED_TRACE around calls in loops.
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "bus/AnalogChannel.h"
 #include "platform/bus/CanInterface.h"
 #include "platform/bus/LinInterface.h"
 #include "platform/bus/SerialInterface.h"
@@ -63,4 +64,21 @@ inline void expectSerial(const serialInterface_t& s, unsigned channelID, const s
     EXPECT_EQ(s.ECUID, serialInterface_t::SERIAL_DEFAULT_ECUID);
     EXPECT_TRUE(s.active);
     EXPECT_FALSE(s.reserved);
+}
+
+// An analog record with the given fields, in the order of the field-wise constructor.
+inline void expectAnalog(const AnalogChannel& a, unsigned channelID, bool active, const std::string& name,
+                         MessageBase::portDirection_t direction, uint32_t samplingInterval, uint32_t baseCANID,
+                         cantype_t cantype, uint32_t pseudoChannelContainerID, const std::string& pseudoChannelName,
+                         uint32_t containerID) {
+    EXPECT_EQ(a.channelID, channelID);
+    EXPECT_EQ(a.active, active);
+    EXPECT_EQ(a.name, name);
+    EXPECT_EQ(a.direction, direction);
+    EXPECT_EQ(a.samplingInterval, samplingInterval);
+    EXPECT_EQ(a.baseCANID, baseCANID);
+    EXPECT_EQ(a.cantype, cantype);
+    EXPECT_EQ(a.pseudoChannelContainerID, pseudoChannelContainerID);
+    EXPECT_EQ(a.pseudoChannelName, pseudoChannelName);
+    EXPECT_EQ(a.containerID, containerID);
 }
