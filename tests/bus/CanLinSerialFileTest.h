@@ -7,14 +7,7 @@
 
 #include "bus/WakeUpConfig.h"
 #include "support/ClassFileTest.h"
-
-using BusClass = ClassFiles;
-
-inline const BusClass HS_CAN_CLASS{"HS_CAN", "HsCan.xsd", "HsCan.xml", "HsCanConfiguration"};
-inline const BusClass LS_CAN_CLASS{"LS_CAN", "LsCan.xsd", "LsCan.xml", "LsCanConfiguration"};
-inline const BusClass MT_CAN_CLASS{"MT_CAN", "MtCan.xsd", "MtCan.xml", "MtCanConfiguration"};
-inline const BusClass LIN_CLASS{"LIN", "Lin.xsd", "Lin.xml", "LinConfiguration"};
-inline const BusClass SERIAL_CLASS{"SERIAL", "Serial.xsd", "Serial.xml", "SerialConfiguration"};
+#include "support/SampleClasses.h"
 
 class CanLinSerialTest : public ClassFileTest {
 protected:

@@ -3,12 +3,6 @@
 // shared class file fixture with these classes as the sample configuration registers them.
 
 #include "support/ClassFileTest.h"
-
-using IoClass = ClassFiles;
-
-inline const IoClass ANALOG_CLASS{"ANALOG", "Analog.xsd", "Analog.xml", "AnalogConfiguration"};
-inline const IoClass DIGITAL_IN_CLASS{"DIGITAL_IN", "DigitalIn.xsd", "DigitalIn.xml", "DigitalInConfiguration"};
-inline const IoClass DIGITAL_OUT_CLASS{"DIGITAL_OUT", "DigitalOut.xsd", "DigitalOut.xml", "DigitalOutConfiguration"};
-inline const IoClass ECL_CLASS{"ECL", "ECL.xsd", "ECL.xml", "EclConfiguration"};
+#include "support/SampleClasses.h"
 
 using IoFileTest = ClassFileTest;

@@ -23,7 +23,7 @@ namespace {
 using Channels = std::set<unsigned char>;
 
 struct Kind {
-    BusClass cls;
+    ClassFiles cls;
     std::function<std::unique_ptr<ConfigFileBase>()> standalone;
     // Module form offering the channels 0 and 1.
     std::function<std::unique_ptr<ConfigFileBase>()> module;

@@ -56,7 +56,7 @@ WakeUpConfig groups(std::initializer_list<std::set<unsigned char>> sets) {
 
 class FlexRayFileTest : public BusFileFixture {
 protected:
-    void SetUp() override { use(FLEXRAY_FILE); }
+    void SetUp() override { use(FLEXRAY_CLASS); }
 };
 
 // ---------------------------------------------------------------------------------------

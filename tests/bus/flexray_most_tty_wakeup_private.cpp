@@ -23,39 +23,39 @@ namespace {
 
 // One class with a check of what its sample instance holds.
 struct SampleCase {
-    BusFileClass cls;
+    ClassFiles cls;
     // Reads the class standalone, expects it valid and holding what the sample holds.
     std::function<void()> readAndCheck;
 };
 
 const std::vector<SampleCase>& sampleCases() {
     static const std::vector<SampleCase> cases = {
-        {FLEXRAY_FILE,
+        {FLEXRAY_CLASS,
          [] {
              FlexRayConfigFile file;
              EXPECT_TRUE(file.valid);
              ASSERT_EQ(file.flexRayConfig.controllers.size(), 1u);
              EXPECT_EQ(file.flexRayConfig.controllers[0].channels.size(), 2u);
          }},
-        {MOST25_FILE,
+        {MOST25_CLASS,
          [] {
              MOST25ConfigFile file;
              EXPECT_TRUE(file.valid);
              EXPECT_EQ(file.mostConfig.mdp.filters.size(), 2u);
          }},
-        {MOST150_FILE,
+        {MOST150_CLASS,
          [] {
              MOST150ConfigFile file;
              EXPECT_TRUE(file.valid);
              EXPECT_TRUE(file.most150Config.synchronousActive);
          }},
-        {TTY_FILE,
+        {TTY_CLASS,
          [] {
              TTYConfigFile file;
              EXPECT_TRUE(file.valid);
              EXPECT_EQ(file.ttyInterfaces.size(), 2u);
          }},
-        {WAKEUPLINE_FILE,
+        {WAKEUPLINE_CLASS,
          [] {
              WakeUpLineConfigFile file;
              EXPECT_TRUE(file.valid);
@@ -70,7 +70,7 @@ class MissingBusFileTest : public BusFileFixture {
 protected:
     void SetUp() override {
         if (!privateDirsAvailable()) GTEST_SKIP() << "no private mount namespace for /opt and /var/opt";
-        use({FLEXRAY_FILE, MOST25_FILE, MOST150_FILE, TTY_FILE, WAKEUPLINE_FILE});
+        use({FLEXRAY_CLASS, MOST25_CLASS, MOST150_CLASS, TTY_CLASS, WAKEUPLINE_CLASS});
     }
 };
 

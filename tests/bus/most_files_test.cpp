@@ -202,7 +202,7 @@ TEST(MostRecords, PrintersRestoreTheStreamsFormat) {
 
 class Most25FileTest : public BusFileFixture {
 protected:
-    void SetUp() override { use(MOST25_FILE); }
+    void SetUp() override { use(MOST25_CLASS); }
 };
 
 TEST_F(Most25FileTest, SampleInstanceReadsCleanly) {
@@ -350,7 +350,7 @@ TEST_F(Most25FileTest, ModuleDumpShowsTheGroups) {
 
 class Most150FileTest : public BusFileFixture {
 protected:
-    void SetUp() override { use(MOST150_FILE); }
+    void SetUp() override { use(MOST150_CLASS); }
 };
 
 TEST_F(Most150FileTest, SampleInstanceReadsCleanly) {

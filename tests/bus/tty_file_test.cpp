@@ -24,7 +24,7 @@ std::string tty(const std::string& body) {
 class TTYFileTest : public BusFileFixture {
 protected:
     void SetUp() override {
-        use(TTY_FILE);
+        use(TTY_CLASS);
         ASSERT_TRUE(DES::setKey("testkey1"));
     }
     void TearDown() override {

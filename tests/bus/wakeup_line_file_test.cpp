@@ -39,7 +39,7 @@ void expectDefaultPulse(const WakeUpLineChannel& ch, unsigned id) {
 
 class WakeUpLineFileTest : public BusFileFixture {
 protected:
-    void SetUp() override { use(WAKEUPLINE_FILE); }
+    void SetUp() override { use(WAKEUPLINE_CLASS); }
 };
 
 TEST(WakeUpLineRecords, DefaultsAndClientConstructor) {

@@ -1,8 +1,7 @@
 #pragma once
-// The Ethernet classes as the sample configuration registers them, for the shared class
-// file fixture, and a configuration with the socket, spy and PHY classes registered against
-// the schemas it ships (etc/), so that schema and parser are tested together. Each test
-// writes the instance files it needs and then constructs the objects.
+// A configuration with the Ethernet socket, spy and PHY classes registered against the
+// schemas the sample configuration ships (etc/), so that schema and parser are tested
+// together. Each test writes the instance files it needs and then constructs the objects.
 
 #include <memory>
 #include <string>
@@ -11,22 +10,12 @@
 
 #include "support/ClassFileTest.h"
 #include "support/DebugLevel.h"
-
-// The interface file, registered in the firmware index.
-inline const ClassFiles ETHERNET_CLASS{"ETHERNET", "Ethernet.xsd", "Ethernet.xml", "EthernetConfiguration",
-                                       TempConfig::Firmware};
+#include "support/SampleClasses.h"
 
 // The socket, spy and PHY files.
 inline const std::vector<ClassFiles>& ethClassFiles() {
-    static const std::vector<ClassFiles> files = {
-        {"ETHERNET_100BASE-T1", "Ethernet100BaseT1.xsd", "Ethernet100BaseT1.xml", "Ethernet100BaseT1Configuration"},
-        {"ETHERNET_1000BASE-T1", "Ethernet1000BaseT1.xsd", "Ethernet1000BaseT1.xml",
-         "Ethernet1000BaseT1Configuration"},
-        {"ETHERNET_RJ45", "EthernetRJ45.xsd", "EthernetRJ45.xml", "EthernetRJ45Configuration"},
-        {"ETHERNET_MINI_PHY", "EthernetMiniPhy.xsd", "EthernetMiniPhy.xml", "EthernetMiniPhyConfiguration"},
-        {"ETHERNET_SOCKET", "EthernetSocket.xsd", "EthernetSocket.xml", "EthernetSocketConfiguration"},
-        {"ETHERNET_SPY", "EthernetSpy.xsd", "EthernetSpy.xml", "EthernetSpyConfiguration"},
-    };
+    static const std::vector<ClassFiles> files = {ETH_100_CLASS,      ETH_1000_CLASS,   ETH_RJ45_CLASS,
+                                                  ETH_MINI_PHY_CLASS, ETH_SOCKET_CLASS, ETH_SPY_CLASS};
     return files;
 }
 

@@ -6,7 +6,7 @@
 //
 //   class MyTest : public ModuleFileTest {};
 //   TEST_F(MyTest, ...) {
-//       registerBus(BUS_HS_CAN, channel(0));
+//       registerBus(HS_CAN_CLASS, channel(0));
 //       writeModule("<HighSpeedCAN><channels>0 1</channels></HighSpeedCAN>");
 //       auto module = read();                       // an FPGAConfigFile of class 24
 //   }
@@ -21,32 +21,7 @@
 
 #include "fpga/FPGAConfigFile.h"
 #include "support/ClassFileTest.h"
-
-// Index name, shipped schema, instance name and root element of one bus class.
-using BusClass = ClassFiles;
-
-inline const BusClass BUS_HS_CAN{"HS_CAN", "HsCan.xsd", "HsCan.xml", "HsCanConfiguration"};
-inline const BusClass BUS_LS_CAN{"LS_CAN", "LsCan.xsd", "LsCan.xml", "LsCanConfiguration"};
-inline const BusClass BUS_MT_CAN{"MT_CAN", "MtCan.xsd", "MtCan.xml", "MtCanConfiguration"};
-inline const BusClass BUS_LIN{"LIN", "Lin.xsd", "Lin.xml", "LinConfiguration"};
-inline const BusClass BUS_SERIAL{"SERIAL", "Serial.xsd", "Serial.xml", "SerialConfiguration"};
-inline const BusClass BUS_ANALOG{"ANALOG", "Analog.xsd", "Analog.xml", "AnalogConfiguration"};
-inline const BusClass BUS_DIGITAL_IN{"DIGITAL_IN", "DigitalIn.xsd", "DigitalIn.xml", "DigitalInConfiguration"};
-inline const BusClass BUS_DIGITAL_OUT{"DIGITAL_OUT", "DigitalOut.xsd", "DigitalOut.xml", "DigitalOutConfiguration"};
-inline const BusClass BUS_ECL{"ECL", "ECL.xsd", "ECL.xml", "EclConfiguration"};
-inline const BusClass BUS_FLEXRAY{"FLEXRAY", "FlexRay.xsd", "FlexRay.xml", "FlexRayConfiguration"};
-inline const BusClass BUS_MOST150{"MOST150", "MOST150.xsd", "MOST150.xml", "MOST150Configuration"};
-inline const BusClass BUS_MOST25{"MOST25", "MOST25.xsd", "MOST25.xml", "MOST25Configuration"};
-inline const BusClass BUS_WAKEUPLINE{"WAKEUPLINE", "WakeUpLine.xsd", "WakeUpLine.xml", "WakeUpLineConfiguration"};
-inline const BusClass BUS_ETH_SOCKET{"ETHERNET_SOCKET", "EthernetSocket.xsd", "EthernetSocket.xml",
-                                     "EthernetSocketConfiguration"};
-inline const BusClass BUS_ETH_SPY{"ETHERNET_SPY", "EthernetSpy.xsd", "EthernetSpy.xml", "EthernetSpyConfiguration"};
-inline const BusClass BUS_ETH_100{"ETHERNET_100BASE-T1", "Ethernet100BaseT1.xsd", "Ethernet100BaseT1.xml",
-                                  "Ethernet100BaseT1Configuration"};
-inline const BusClass BUS_ETH_1000{"ETHERNET_1000BASE-T1", "Ethernet1000BaseT1.xsd", "Ethernet1000BaseT1.xml",
-                                   "Ethernet1000BaseT1Configuration"};
-inline const BusClass BUS_ETH_RJ45{"ETHERNET_RJ45", "EthernetRJ45.xsd", "EthernetRJ45.xml",
-                                   "EthernetRJ45Configuration"};
+#include "support/SampleClasses.h"
 
 // The printed form of every announcement of a module, in order.
 inline std::vector<std::string> announcements(const FPGAConfigFile& module) {
@@ -70,21 +45,21 @@ protected:
         config.addRecord(TempConfig::Device, {indexName, "FPGA.xsd", instance});
     }
     // Registers a bus class with its shipped schema and writes its instance from body.
-    void registerBus(const BusClass& bus, const std::string& body) {
+    void registerBus(const ClassFiles& bus, const std::string& body) {
         registerBusOnly(bus);
         write(bus, body);
     }
     // Registers a bus class with its shipped schema and the shipped instance.
-    void registerBusSample(const BusClass& bus) {
+    void registerBusSample(const ClassFiles& bus) {
         registerBusOnly(bus);
         writeSample(bus);
     }
     // Registers a bus class with its shipped schema; the instance is left to the test.
-    void registerBusOnly(const BusClass& bus) {
+    void registerBusOnly(const ClassFiles& bus) {
         config.copySample(bus.schema);
         config.addRecord(bus.index, {bus.indexName, bus.schema, bus.instance});
     }
-    void writeBus(const BusClass& bus, const std::string& body) const { write(bus, body); }
+    void writeBus(const ClassFiles& bus, const std::string& body) const { write(bus, body); }
     void writeModule(const std::string& body, const std::string& attributes = "",
                      const char* instance = MODULE_INSTANCE) const {
         write(ClassFiles{"", "FPGA.xsd", instance, "FPGA"}, body, attributes);

@@ -184,7 +184,7 @@ TEST_F(ModuleQueriesTest, SetDefaultsKeepsTheAnnouncementsAndTheReadingState) {
 }
 
 TEST_F(ModuleQueriesTest, RemoteControlLine) {
-    registerBusOnly(BUS_LS_CAN);
+    registerBusOnly(LS_CAN_CLASS);
     const struct {
         const char* record;
         const char* line;
@@ -196,7 +196,7 @@ TEST_F(ModuleQueriesTest, RemoteControlLine) {
     };
     writeModule("<LowSpeedCAN><channels>0</channels></LowSpeedCAN>");
     for (const auto& c : cases) {
-        writeBus(BUS_LS_CAN, channel(c.record));
+        writeBus(LS_CAN_CLASS, channel(c.record));
         auto module = read();
         ASSERT_TRUE(module->valid);
         Lines lines = splitLines(dumpOf(*module));
@@ -206,16 +206,18 @@ TEST_F(ModuleQueriesTest, RemoteControlLine) {
 }
 
 TEST_F(ModuleQueriesTest, DumpWritesOneBlockPerOfferedBusInAFixedOrder) {
-    registerBus(BUS_HS_CAN, channel("<channelID>0</channelID><name>H0</name><wakeUp>true</wakeUp>"
-                                    "<CANFilter><active>true</active><CANID>16</CANID><CANID>17</CANID></CANFilter>") +
-                                channel("<channelID>1</channelID><name>H1</name>"
-                                        "<CANFilter><active>false</active><CANID>32</CANID></CANFilter>"));
-    registerBus(BUS_LS_CAN, channel("<channelID>0</channelID><name>L0</name><keepAwake>true</keepAwake>"));
-    registerBus(BUS_LIN, channel("<channelID>0</channelID><name>N0</name>"));
-    registerBus(BUS_SERIAL, channel("<channelID>0</channelID><name>S0</name>"));
-    registerBus(BUS_ETH_SOCKET, "<Socket><name>E0</name><socketID>0</socketID><active>true</active></Socket>");
-    registerBus(BUS_ETH_SPY, "<EthernetSpyGroup><EthernetSpyChannel><channelID>0</channelID><name>P0</name>"
-                             "</EthernetSpyChannel></EthernetSpyGroup>");
+    registerBus(HS_CAN_CLASS,
+                channel("<channelID>0</channelID><name>H0</name><wakeUp>true</wakeUp>"
+                        "<CANFilter><active>true</active><CANID>16</CANID><CANID>17</CANID></CANFilter>") +
+                    channel("<channelID>1</channelID><name>H1</name>"
+                            "<CANFilter><active>false</active><CANID>32</CANID></CANFilter>"));
+    registerBus(LS_CAN_CLASS, channel("<channelID>0</channelID><name>L0</name><keepAwake>true</keepAwake>"));
+    registerBus(LIN_CLASS, channel("<channelID>0</channelID><name>N0</name>"));
+    registerBus(SERIAL_CLASS, channel("<channelID>0</channelID><name>S0</name>"));
+    registerBus(ETH_SOCKET_CLASS, "<Socket><name>E0</name><socketID>0</socketID><active>true</active></Socket>");
+    registerBus(ETH_SPY_CLASS,
+                "<EthernetSpyGroup><EthernetSpyChannel><channelID>0</channelID><name>P0</name>"
+                "</EthernetSpyChannel></EthernetSpyGroup>");
     writeModule(
         "<EthernetSpy><socketRange><socket>100Base-T1</socket><channels>0</channels></socketRange>"
         "<socketRange><socket>1000Base-T1</socket><channels>1</channels></socketRange>"

@@ -43,7 +43,7 @@ class ModuleReadingTest : public ModuleFileTest {};
 
 
 TEST_F(ModuleReadingTest, HighSpeedSectionReadsTheBusFileForItsChannelsGroupsAndLimits) {
-    registerBus(BUS_HS_CAN,
+    registerBus(HS_CAN_CLASS,
                 channel("<channelID>0</channelID><name>A</name><baudRate>250000</baudRate>"
                         "<canfdActive>true</canfdActive><wakeUp>true</wakeUp>") +
                     channel("<channelID>1</channelID><name>B</name><canfdActive>true</canfdActive><nml>true</nml>") +
@@ -83,10 +83,10 @@ TEST_F(ModuleReadingTest, HighSpeedSectionReadsTheBusFileForItsChannelsGroupsAnd
 }
 
 TEST_F(ModuleReadingTest, SecondHighSpeedSectionAppendsSecondLinSectionReplaces) {
-    registerBus(BUS_HS_CAN, channel("<channelID>0</channelID><name>H0</name>") +
-                                channel("<channelID>1</channelID><name>H1</name><wakeUp>true</wakeUp>"));
-    registerBus(BUS_LIN, channel("<channelID>0</channelID><name>L0</name><nml>true</nml>") +
-                             channel("<channelID>1</channelID><name>L1</name><nml>true</nml>"));
+    registerBus(HS_CAN_CLASS, channel("<channelID>0</channelID><name>H0</name>") +
+                                  channel("<channelID>1</channelID><name>H1</name><wakeUp>true</wakeUp>"));
+    registerBus(LIN_CLASS, channel("<channelID>0</channelID><name>L0</name><nml>true</nml>") +
+                               channel("<channelID>1</channelID><name>L1</name><nml>true</nml>"));
     writeModule(
         "<HighSpeedCAN><channels>0</channels><wakeUpGroup>0</wakeUpGroup></HighSpeedCAN>"
         "<HighSpeedCAN><channels>1</channels><wakeUpGroup>1</wakeUpGroup></HighSpeedCAN>"
@@ -108,8 +108,8 @@ TEST_F(ModuleReadingTest, SecondHighSpeedSectionAppendsSecondLinSectionReplaces)
 
 TEST_F(ModuleReadingTest, LowSpeedSectionCountsTheHighSpeedInterfacesAndTakesTheRemoteControl) {
     // High-speed CAN is not registered: its section gives two default interfaces.
-    registerBus(BUS_LS_CAN, channel("<channelID>0</channelID><name>L0</name>") +
-                                channel("<channelID>1</channelID><name>RC</name><rcInterface>true</rcInterface>"));
+    registerBus(LS_CAN_CLASS, channel("<channelID>0</channelID><name>L0</name>") +
+                                  channel("<channelID>1</channelID><name>RC</name><rcInterface>true</rcInterface>"));
     writeModule(
         "<HighSpeedCAN><channels>0 1</channels></HighSpeedCAN>"
         "<LowSpeedCAN><channels>2 3</channels><configOffset>2</configOffset></LowSpeedCAN>");
@@ -126,7 +126,7 @@ TEST_F(ModuleReadingTest, LowSpeedSectionCountsTheHighSpeedInterfacesAndTakesThe
 }
 
 TEST_F(ModuleReadingTest, MultiTransceiverSectionCountsByTheFileMode) {
-    registerBusOnly(BUS_MT_CAN);
+    registerBusOnly(MT_CAN_CLASS);
     const struct {
         const char* mode;
         size_t highSpeed;
@@ -134,8 +134,8 @@ TEST_F(ModuleReadingTest, MultiTransceiverSectionCountsByTheFileMode) {
     } cases[] = {{"highSpeed", 1, 0}, {"lowSpeed", 0, 1}, {"neither", 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
-        writeBus(BUS_MT_CAN, std::string("<transceiver>") + c.mode + "</transceiver>" +
-                                 channel("<channelID>0</channelID><name>M</name><keepAwake>true</keepAwake>"));
+        writeBus(MT_CAN_CLASS, std::string("<transceiver>") + c.mode + "</transceiver>" +
+                                   channel("<channelID>0</channelID><name>M</name><keepAwake>true</keepAwake>"));
         writeModule(
             "<MultiTransceiverCAN><channels>4</channels><configOffset>4</configOffset>"
             "<wakeUpGroup>4</wakeUpGroup></MultiTransceiverCAN>");
@@ -156,8 +156,8 @@ TEST_F(ModuleReadingTest, MultiTransceiverSectionCountsByTheFileMode) {
 }
 
 TEST_F(ModuleReadingTest, MultiTransceiverSectionReplacesTheRemoteControlFlagsButNotItsChannel) {
-    registerBus(BUS_LS_CAN, channel("<channelID>1</channelID><active>false</active><rcInterface>true</rcInterface>"));
-    registerBus(BUS_MT_CAN, "<transceiver>lowSpeed</transceiver>" + channel("<channelID>0</channelID>"));
+    registerBus(LS_CAN_CLASS, channel("<channelID>1</channelID><active>false</active><rcInterface>true</rcInterface>"));
+    registerBus(MT_CAN_CLASS, "<transceiver>lowSpeed</transceiver>" + channel("<channelID>0</channelID>"));
     writeModule(
         "<LowSpeedCAN><channels>0 1</channels></LowSpeedCAN>"
         "<MultiTransceiverCAN><channels>5</channels><configOffset>5</configOffset></MultiTransceiverCAN>");
@@ -206,7 +206,7 @@ TEST_F(ModuleReadingTest, AnalogChannelSetComesFromTheFirstSamplingGroup) {
 }
 
 TEST_F(ModuleReadingTest, DigitalInSectionPassesItsGroupsAndLimits) {
-    registerBus(BUS_DIGITAL_IN,
+    registerBus(DIGITAL_IN_CLASS,
                 channel("<channelID>0</channelID><name>D0</name><samplingInterval>10</samplingInterval>"
                         "<threshold>500</threshold><protocol>ECL</protocol><polarity>active_low</polarity>"
                         "<wakeUp>true</wakeUp><keepAwake>true</keepAwake>") +
@@ -239,7 +239,7 @@ TEST_F(ModuleReadingTest, DigitalInSectionPassesItsGroupsAndLimits) {
 }
 
 TEST_F(ModuleReadingTest, DigitalInSectionWithoutProtocolsKeepsTheRecordsProtocol) {
-    registerBus(BUS_DIGITAL_IN, channel("<channelID>0</channelID><protocol>ECL</protocol>"));
+    registerBus(DIGITAL_IN_CLASS, channel("<channelID>0</channelID><protocol>ECL</protocol>"));
     writeModule("<DigitalIn><channels>0</channels></DigitalIn>");
     auto module = read();
     ASSERT_EQ(module->digitalInConfig.channels.size(), 1u);
@@ -260,10 +260,10 @@ TEST_F(ModuleReadingTest, UnknownProtocolWordMakesTheWholeModuleInvalid) {
 }
 
 TEST_F(ModuleReadingTest, SerialSectionPassesItsGroupsAndLimits) {
-    registerBus(BUS_SERIAL, channel("<channelID>0</channelID><name>S0</name><baudRate>57600</baudRate>"
-                                    "<transceiver>none</transceiver><keepAwake>true</keepAwake>") +
-                                channel("<channelID>1</channelID><name>S1</name><baudRate>9600</baudRate>"
-                                        "<wakeUp>true</wakeUp><nml>true</nml>"));
+    registerBus(SERIAL_CLASS, channel("<channelID>0</channelID><name>S0</name><baudRate>57600</baudRate>"
+                                      "<transceiver>none</transceiver><keepAwake>true</keepAwake>") +
+                                  channel("<channelID>1</channelID><name>S1</name><baudRate>9600</baudRate>"
+                                          "<wakeUp>true</wakeUp><nml>true</nml>"));
     writeModule(
         // The digital-input keep-awake group does not reach the serial section.
         "<DigitalIn><channels>5</channels><keepAwakeGroup>5</keepAwakeGroup></DigitalIn>"
@@ -293,7 +293,7 @@ TEST_F(ModuleReadingTest, SectionWithoutChannelsHandsOnTheGroupsBeforeIt) {
 
 TEST_F(ModuleReadingTest, MissingAndInvalidBusFilesGiveDefaultsForTheOfferedChannels) {
     // High-speed CAN registered with an invalid file, the others not registered at all.
-    registerBus(BUS_HS_CAN, channel("<channelID>0</channelID><name>gone</name><active>maybe</active>"));
+    registerBus(HS_CAN_CLASS, channel("<channelID>0</channelID><name>gone</name><active>maybe</active>"));
     writeModule(
         "<HighSpeedCAN><channels>0 1 2</channels></HighSpeedCAN>"
         "<LIN><channels>0 1</channels></LIN>"
@@ -321,7 +321,8 @@ TEST_F(ModuleReadingTest, MissingAndInvalidBusFilesGiveDefaultsForTheOfferedChan
 }
 
 TEST_F(ModuleReadingTest, SocketRangesReadTheSpyAndPhyFilesWithTheirBases) {
-    registerBus(BUS_ETH_100, "<Socket100BaseT1><channelID>3</channelID><txAmplitude>700</txAmplitude></Socket100BaseT1>");
+    registerBus(ETH_100_CLASS,
+                "<Socket100BaseT1><channelID>3</channelID><txAmplitude>700</txAmplitude></Socket100BaseT1>");
     writeModule(
         "<EthernetSpy><ieeeCompliant>true</ieeeCompliant>"
         "<socketRange><channels>0 1</channels></socketRange>"
@@ -352,7 +353,8 @@ TEST_F(ModuleReadingTest, SocketRangesReadTheSpyAndPhyFilesWithTheirBases) {
 }
 
 TEST_F(ModuleReadingTest, SpyBaseCountsTheAutomotiveRecordsOfTheRangesBefore) {
-    registerBus(BUS_ETH_100, "<Socket100BaseT1><channelID>1</channelID><txAmplitude>700</txAmplitude></Socket100BaseT1>");
+    registerBus(ETH_100_CLASS,
+                "<Socket100BaseT1><channelID>1</channelID><txAmplitude>700</txAmplitude></Socket100BaseT1>");
     writeModule(
         "<EthernetSpy>"
         "<socketRange><socket>100Base-T1</socket><channels>0 1</channels></socketRange>"
@@ -386,8 +388,8 @@ TEST_F(ModuleReadingTest, SpyBaseCountsTheAutomotiveRecordsOfTheRangesBefore) {
 }
 
 TEST_F(ModuleReadingTest, MostAndEclSectionsMarkTheirBusPresent) {
-    registerBus(BUS_MOST25, channel("<controlChannelActive>false</controlChannelActive><containerID>9</containerID>"
-                                    "<wakeUp>true</wakeUp>"));
+    registerBus(MOST25_CLASS, channel("<controlChannelActive>false</controlChannelActive><containerID>9</containerID>"
+                                      "<wakeUp>true</wakeUp>"));
     writeModule(
         "<MOST25><channels>0</channels><wakeUpGroup>0</wakeUpGroup></MOST25>"
         "<MOST150><channels>0</channels></MOST150>"
@@ -406,8 +408,9 @@ TEST_F(ModuleReadingTest, MostAndEclSectionsMarkTheirBusPresent) {
 }
 
 TEST_F(ModuleReadingTest, SampleModuleReadsCleanlyThroughTheShippedBusFiles) {
-    for (const BusClass* bus : {&BUS_HS_CAN, &BUS_LIN, &BUS_SERIAL, &BUS_ANALOG, &BUS_DIGITAL_IN, &BUS_DIGITAL_OUT,
-                                &BUS_WAKEUPLINE, &BUS_ETH_SOCKET, &BUS_ETH_SPY, &BUS_ETH_100}) {
+    for (const ClassFiles* bus :
+         {&HS_CAN_CLASS, &LIN_CLASS, &SERIAL_CLASS, &ANALOG_CLASS, &DIGITAL_IN_CLASS, &DIGITAL_OUT_CLASS,
+          &WAKEUPLINE_CLASS, &ETH_SOCKET_CLASS, &ETH_SPY_CLASS, &ETH_100_CLASS}) {
         registerBusSample(*bus);
     }
     registerModule("FPGAX1", "FPGAX1.xml");

@@ -16,29 +16,30 @@ class ModuleStreamsTest : public ModuleFileTest {};
 }  // namespace
 
 TEST_F(ModuleStreamsTest, OneAnnouncementPerActiveChannelInTableOrder) {
-    registerBus(BUS_HS_CAN, channel("<channelID>0</channelID><name>H0</name><containerID>1</containerID>"
-                                    "<CANFilter><active>false</active><CANID>16</CANID></CANFilter>") +
-                                channel("<channelID>1</channelID><name>H1</name><active>false</active>"
-                                        "<CANFilter><active>true</active><CANID>32</CANID></CANFilter>"));
-    registerBus(BUS_LS_CAN, channel("<channelID>0</channelID><name>L0</name><containerID>2</containerID>"));
-    registerBus(BUS_SERIAL, channel("<channelID>0</channelID><name>S0</name><protocol>TraceClient</protocol>"
-                                    "<containerID>3</containerID>") +
-                                channel("<channelID>1</channelID><name>S1</name><active>false</active>"));
-    registerBus(BUS_LIN, channel("<channelID>1</channelID><name>N1</name><containerID>4</containerID>"));
-    registerBus(BUS_ANALOG, channel("<channelID>0</channelID><name>A0</name><baseCANID>1536</baseCANID>"
-                                    "<cantype>extended</cantype><pseudoChannelContainerID>20</pseudoChannelContainerID>"
-                                    "<pseudoChannelName>P</pseudoChannelName><containerID>5</containerID>") +
-                                channel("<channelID>1</channelID><active>false</active>"));
-    registerBus(BUS_DIGITAL_IN, channel("<channelID>0</channelID><name>D0</name><cantype>extended</cantype>") +
-                                    channel("<channelID>1</channelID><name>D1</name><cantype>standard</cantype>"));
-    registerBus(BUS_MOST25, channel("<recordNetworkStatus>false</recordNetworkStatus>"
-                                    "<controlChannelActive>false</controlChannelActive>"
-                                    "<MDPChannelActive>false</MDPChannelActive><containerID>6</containerID>"));
-    registerBus(BUS_ECL, channel("<active>true</active><containerID>7</containerID>"));
-    registerBus(BUS_FLEXRAY, "<Controller><controllerID>0</controllerID>" +
-                                 channel("<channelID>0</channelID><name>F0</name><containerID>8</containerID>") +
-                                 channel("<channelID>1</channelID><active>false</active>") + "</Controller>");
-    registerBus(BUS_ETH_SPY,
+    registerBus(HS_CAN_CLASS, channel("<channelID>0</channelID><name>H0</name><containerID>1</containerID>"
+                                      "<CANFilter><active>false</active><CANID>16</CANID></CANFilter>") +
+                                  channel("<channelID>1</channelID><name>H1</name><active>false</active>"
+                                          "<CANFilter><active>true</active><CANID>32</CANID></CANFilter>"));
+    registerBus(LS_CAN_CLASS, channel("<channelID>0</channelID><name>L0</name><containerID>2</containerID>"));
+    registerBus(SERIAL_CLASS, channel("<channelID>0</channelID><name>S0</name><protocol>TraceClient</protocol>"
+                                      "<containerID>3</containerID>") +
+                                  channel("<channelID>1</channelID><name>S1</name><active>false</active>"));
+    registerBus(LIN_CLASS, channel("<channelID>1</channelID><name>N1</name><containerID>4</containerID>"));
+    registerBus(ANALOG_CLASS,
+                channel("<channelID>0</channelID><name>A0</name><baseCANID>1536</baseCANID>"
+                        "<cantype>extended</cantype><pseudoChannelContainerID>20</pseudoChannelContainerID>"
+                        "<pseudoChannelName>P</pseudoChannelName><containerID>5</containerID>") +
+                    channel("<channelID>1</channelID><active>false</active>"));
+    registerBus(DIGITAL_IN_CLASS, channel("<channelID>0</channelID><name>D0</name><cantype>extended</cantype>") +
+                                      channel("<channelID>1</channelID><name>D1</name><cantype>standard</cantype>"));
+    registerBus(MOST25_CLASS, channel("<recordNetworkStatus>false</recordNetworkStatus>"
+                                      "<controlChannelActive>false</controlChannelActive>"
+                                      "<MDPChannelActive>false</MDPChannelActive><containerID>6</containerID>"));
+    registerBus(ECL_CLASS, channel("<active>true</active><containerID>7</containerID>"));
+    registerBus(FLEXRAY_CLASS, "<Controller><controllerID>0</controllerID>" +
+                                   channel("<channelID>0</channelID><name>F0</name><containerID>8</containerID>") +
+                                   channel("<channelID>1</channelID><active>false</active>") + "</Controller>");
+    registerBus(ETH_SPY_CLASS,
                 "<EthernetSpyGroup>"
                 "<EthernetSpyChannel><channelID>0</channelID><name>P0</name><miiLogging>true</miiLogging>"
                 "<containerID>9</containerID></EthernetSpyChannel>"
@@ -46,10 +47,11 @@ TEST_F(ModuleStreamsTest, OneAnnouncementPerActiveChannelInTableOrder) {
                 "<EthernetSpyChannel><channelID>2</channelID><name>P2</name><active>false</active>"
                 "<miiLogging>true</miiLogging></EthernetSpyChannel>"
                 "</EthernetSpyGroup>");
-    registerBus(BUS_ETH_SOCKET,
-                "<Socket><name>E1</name><socketID>1</socketID><active>true</active><ethernetChannel>101</ethernetChannel>"
-                "<miiLogging>true</miiLogging><containerID>10</containerID></Socket>"
-                "<Socket><name>E0</name><socketID>0</socketID><active>true</active></Socket>");
+    registerBus(
+        ETH_SOCKET_CLASS,
+        "<Socket><name>E1</name><socketID>1</socketID><active>true</active><ethernetChannel>101</ethernetChannel>"
+        "<miiLogging>true</miiLogging><containerID>10</containerID></Socket>"
+        "<Socket><name>E0</name><socketID>0</socketID><active>true</active></Socket>");
     writeModule(
         // Sockets first and FlexRay before CAN in the file: the list follows its own order.
         "<EthernetSocket><channels>0 1</channels></EthernetSocket>"
@@ -101,15 +103,15 @@ TEST_F(ModuleStreamsTest, OneAnnouncementPerActiveChannelInTableOrder) {
 }
 
 TEST_F(ModuleStreamsTest, MostStreamsFollowTheirFlags) {
-    registerBusOnly(BUS_MOST150);
-    registerBusOnly(BUS_MOST25);
-    writeBus(BUS_MOST25, channel("<containerID>25</containerID>"));
+    registerBusOnly(MOST150_CLASS);
+    registerBusOnly(MOST25_CLASS);
+    writeBus(MOST25_CLASS, channel("<containerID>25</containerID>"));
     const std::string all150 =
         "<recordNetworkStatus>true</recordNetworkStatus><controlChannelActive>true</controlChannelActive>"
         "<StreamingChannel><active>true</active></StreamingChannel>"
         "<MDPChannelActive>true</MDPChannelActive><MEPChannelActive>true</MEPChannelActive>"
         "<containerID>150</containerID>";
-    writeBus(BUS_MOST150, channel(all150));
+    writeBus(MOST150_CLASS, channel(all150));
     // With both sections only the MOST150 streams are announced.
     writeModule("<MOST25><channels>0</channels></MOST25><MOST150><channels>0</channels></MOST150>");
     auto module = read();
@@ -122,9 +124,9 @@ TEST_F(ModuleStreamsTest, MostStreamsFollowTheirFlags) {
                      head + "2, active=1, containerId=150, name=\"MOST150-SYNC\", streamId=11301",
                      head + "5, active=1, containerId=150, name=\"MOST150-STATUS\", streamId=11301"}));
 
-    writeBus(BUS_MOST150, channel("<recordNetworkStatus>false</recordNetworkStatus>"
-                                  "<controlChannelActive>false</controlChannelActive>"
-                                  "<MEPChannelActive>true</MEPChannelActive>"));
+    writeBus(MOST150_CLASS, channel("<recordNetworkStatus>false</recordNetworkStatus>"
+                                    "<controlChannelActive>false</controlChannelActive>"
+                                    "<MEPChannelActive>true</MEPChannelActive>"));
     writeModule("<MOST150><channels>0</channels></MOST150>");
     EXPECT_EQ(announcements(*read()),
               (Lines{head + "4, active=1, containerId=4294967295, name=\"MOST150-MEP\", streamId=11301"}));
@@ -139,13 +141,13 @@ TEST_F(ModuleStreamsTest, MostStreamsFollowTheirFlags) {
 }
 
 TEST_F(ModuleStreamsTest, EclStreamOnlyForAReadSectionWithLoggingOn) {
-    registerBus(BUS_ECL, channel("<active>false</active>"));
+    registerBus(ECL_CLASS, channel("<active>false</active>"));
     writeModule("<ECL><channels>0</channels></ECL>");
     auto module = read();
     EXPECT_TRUE(module->eclPresent);
     EXPECT_TRUE(announcements(*module).empty());
 
-    writeBus(BUS_ECL, channel("<active>true</active>"));
+    writeBus(ECL_CLASS, channel("<active>true</active>"));
     writeModule("");
     EXPECT_TRUE(announcements(*read()).empty());
 }
@@ -154,8 +156,9 @@ TEST_F(ModuleStreamsTest, StreamIdComesFromTheClassRow) {
     registerModule("FPGAX1");
     registerModule("FPGAW");
     registerModule("FPGAXRCTOUCH");
-    registerBus(BUS_ETH_SOCKET, "<Socket><name>E0</name><socketID>0</socketID><active>true</active>"
-                                "<miiLogging>true</miiLogging></Socket>");
+    registerBus(ETH_SOCKET_CLASS,
+                "<Socket><name>E0</name><socketID>0</socketID><active>true</active>"
+                "<miiLogging>true</miiLogging></Socket>");
     writeModule("<LIN><channels>0</channels></LIN><EthernetSocket><channels>0</channels></EthernetSocket>");
     const struct {
         configClass_t cls;

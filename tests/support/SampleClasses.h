@@ -1,0 +1,42 @@
+#pragma once
+// The configuration classes as the sample configuration (etc/) registers them, for the class
+// file fixture: index name, shipped schema, instance name and root element.
+
+#include "support/ClassFileTest.h"
+
+// CAN, LIN and serial.
+inline const ClassFiles HS_CAN_CLASS{"HS_CAN", "HsCan.xsd", "HsCan.xml", "HsCanConfiguration"};
+inline const ClassFiles LS_CAN_CLASS{"LS_CAN", "LsCan.xsd", "LsCan.xml", "LsCanConfiguration"};
+inline const ClassFiles MT_CAN_CLASS{"MT_CAN", "MtCan.xsd", "MtCan.xml", "MtCanConfiguration"};
+inline const ClassFiles LIN_CLASS{"LIN", "Lin.xsd", "Lin.xml", "LinConfiguration"};
+inline const ClassFiles SERIAL_CLASS{"SERIAL", "Serial.xsd", "Serial.xml", "SerialConfiguration"};
+
+// Analog, digital input and output, ECL.
+inline const ClassFiles ANALOG_CLASS{"ANALOG", "Analog.xsd", "Analog.xml", "AnalogConfiguration"};
+inline const ClassFiles DIGITAL_IN_CLASS{"DIGITAL_IN", "DigitalIn.xsd", "DigitalIn.xml", "DigitalInConfiguration"};
+inline const ClassFiles DIGITAL_OUT_CLASS{"DIGITAL_OUT", "DigitalOut.xsd", "DigitalOut.xml",
+                                          "DigitalOutConfiguration"};
+inline const ClassFiles ECL_CLASS{"ECL", "ECL.xsd", "ECL.xml", "EclConfiguration"};
+
+// FlexRay, MOST, TTY and wake-up line.
+inline const ClassFiles FLEXRAY_CLASS{"FLEXRAY", "FlexRay.xsd", "FlexRay.xml", "FlexRayConfiguration"};
+inline const ClassFiles MOST25_CLASS{"MOST25", "MOST25.xsd", "MOST25.xml", "MOST25Configuration"};
+inline const ClassFiles MOST150_CLASS{"MOST150", "MOST150.xsd", "MOST150.xml", "MOST150Configuration"};
+inline const ClassFiles TTY_CLASS{"TTY", "TTY.xsd", "TTY.xml", "TTYConfiguration"};
+inline const ClassFiles WAKEUPLINE_CLASS{"WAKEUPLINE", "WakeUpLine.xsd", "WakeUpLine.xml",
+                                         "WakeUpLineConfiguration"};
+
+// Ethernet: the interface file (firmware index), the PHY, socket and spy files.
+inline const ClassFiles ETHERNET_CLASS{"ETHERNET", "Ethernet.xsd", "Ethernet.xml", "EthernetConfiguration",
+                                       TempConfig::Firmware};
+inline const ClassFiles ETH_100_CLASS{"ETHERNET_100BASE-T1", "Ethernet100BaseT1.xsd", "Ethernet100BaseT1.xml",
+                                      "Ethernet100BaseT1Configuration"};
+inline const ClassFiles ETH_1000_CLASS{"ETHERNET_1000BASE-T1", "Ethernet1000BaseT1.xsd", "Ethernet1000BaseT1.xml",
+                                       "Ethernet1000BaseT1Configuration"};
+inline const ClassFiles ETH_RJ45_CLASS{"ETHERNET_RJ45", "EthernetRJ45.xsd", "EthernetRJ45.xml",
+                                       "EthernetRJ45Configuration"};
+inline const ClassFiles ETH_MINI_PHY_CLASS{"ETHERNET_MINI_PHY", "EthernetMiniPhy.xsd", "EthernetMiniPhy.xml",
+                                           "EthernetMiniPhyConfiguration"};
+inline const ClassFiles ETH_SOCKET_CLASS{"ETHERNET_SOCKET", "EthernetSocket.xsd", "EthernetSocket.xml",
+                                         "EthernetSocketConfiguration"};
+inline const ClassFiles ETH_SPY_CLASS{"ETHERNET_SPY", "EthernetSpy.xsd", "EthernetSpy.xml", "EthernetSpyConfiguration"};
