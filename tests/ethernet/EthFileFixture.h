@@ -37,12 +37,6 @@ protected:
     void copySampleInstance(const char* name) { config.copySample(std::string(name) + ".xml"); }
 };
 
-// The dump of a file as one text.
-template <class File>
-std::string ethDump(const File& file) {
-    return dumpOf(file);
-}
-
 // Constructs a File while the standard output and error are captured; log receives the
 // lines of both (standard output first).
 template <class File, class... Args>

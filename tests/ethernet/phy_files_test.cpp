@@ -61,7 +61,7 @@ TEST_F(EthFilesTest, T1SampleFileAndItsDump) {
     EXPECT_TRUE(log.empty()) << log.front();
     EXPECT_TRUE(file->valid);
     EXPECT_EQ(t1Records(*file), "[0:1:0:1000][1:0:1:850]");
-    EXPECT_EQ(ethDump(*file),
+    EXPECT_EQ(dumpOf(*file),
               "[INFO] ==================== Ethernet 100BASE-T1  configuration ==================\n"
               "[INFO] backup archive: \n"
               "[INFO] Ethernet channel #0: \n"
@@ -88,7 +88,7 @@ TEST_F(EthFilesTest, T1RecordStartsFromItsDefaultsAndKeywordsIgnoreCase) {
     EXPECT_TRUE(file.valid);
     // A record without mode and txAmplitude is master with 1000; without channelID it is 0.
     EXPECT_EQ(t1Records(file), "[0:0:1:7][1:1:0:1000][0:1:0:1000]");
-    EXPECT_NE(ethDump(file).find("[INFO] backup archive: backup-2026.tar\n"), std::string::npos);
+    EXPECT_NE(dumpOf(file).find("[INFO] backup archive: backup-2026.tar\n"), std::string::npos);
 }
 
 TEST_F(EthFilesTest, T1UnknownCableLengthIsRejectedWithItsErrorLine) {
@@ -155,7 +155,7 @@ TEST_F(EthFilesTest, T1SchemaRejectsAnAmplitudeOutside16Bits) {
 TEST_F(EthFilesTest, T1DumpWithoutRecords) {
     writeInstance(kT1, "");
     T1 file;
-    EXPECT_EQ(ethDump(file),
+    EXPECT_EQ(dumpOf(file),
               "[INFO] ==================== Ethernet 100BASE-T1  configuration ==================\n"
               "[INFO] backup archive: \n" +
                   kEnd);
@@ -214,7 +214,7 @@ TEST_F(EthFilesTest, T1000SampleFileDumpAndModuleForm) {
     copySampleInstance(kT1000);
     T1000 file;
     EXPECT_TRUE(file.valid);
-    EXPECT_EQ(ethDump(file),
+    EXPECT_EQ(dumpOf(file),
               "[INFO] ==================== Ethernet 1000BASE-T1  configuration ==================\n"
               "[INFO] backup archive: \n"
               "[INFO] Ethernet channel #0: \n"
@@ -294,7 +294,7 @@ TEST_F(EthFilesTest, RJ45DumpRecordPrinterAndDebugLine) {
         DebugLevel debug(1);
         file = ethReadCaptured<EthRJ45ConfigFile>(log);
     }
-    EXPECT_EQ(ethDump(*file),
+    EXPECT_EQ(dumpOf(*file),
               "[INFO] ==================== Ethernet RJ45 configuration ==================\n"
               "[INFO] backup archive: \n"
               "[INFO] Ethernet channel #0: \n"
@@ -324,7 +324,7 @@ TEST_F(EthFilesTest, MiniPhyModuleFormSocketTypesAndDump) {
 
     writeInstance(kMini, "");
     Mini defaults(std::set<unsigned char>{2});
-    EXPECT_EQ(ethDump(defaults),
+    EXPECT_EQ(dumpOf(defaults),
               "[INFO] ==================== Ethernet Mini phy configuration ==================\n"
               "[INFO] backup archive: \n"
               "Channel #0: socketType: RJ45, brrMode: master, speed: auto\n" +
@@ -380,7 +380,7 @@ TEST_F(EthFilesTest, PhyFilesTakeTheSampleInstances) {
     auto mini = ethReadCaptured<Mini>(log);
     EXPECT_TRUE(mini->valid);
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(ethDump(*mini),
+    EXPECT_EQ(dumpOf(*mini),
               "[INFO] ==================== Ethernet Mini phy configuration ==================\n"
               "[INFO] backup archive: \n"
               "Channel #0: socketType: RJ45, brrMode: master, speed: auto\n"

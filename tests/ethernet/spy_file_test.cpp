@@ -60,7 +60,7 @@ TEST_F(EthFilesTest, SpySampleFileAndItsDump) {
     EXPECT_FALSE(adas.nml);
     EXPECT_FALSE(file->channels[1].wakeUp);
     EXPECT_TRUE(file->channels[1].legacyMode);
-    EXPECT_EQ(ethDump(*file),
+    EXPECT_EQ(dumpOf(*file),
               kBanner +
                   "[INFO] backup archive: \n"
                   "[INFO] filter frames to CPU\n"
@@ -240,16 +240,16 @@ TEST_F(EthFilesTest, SpyDumpOfTheCpuLineAndAfterSetDefaults) {
                   "<EthernetSpyCommon><filterFramesToCpu>true</filterFramesToCpu></EthernetSpyCommon>" + group(port(0)),
                   "qvzl:backupArchive=\"spy.tar\"");
     EthernetSpyConfigFile file;
-    EXPECT_EQ(ethDump(file), kBanner +
-                                 "[INFO] backup archive: spy.tar\n[INFO] filter frames to CPU\n"
-                                 "[INFO] Channel #0: name: , logChannel:0, containerId: 4294967295, active: true, "
-                                 "portForwarding: true, keepAwake: false, wakeUp: true, nml: false, "
-                                 "miiLogging: false, sendEnabled: true, linkManagement: false, legacyMode: false, " +
-                                 kNoFilters + ", packetMaxLength=4096\n" + kEnd);
+    EXPECT_EQ(dumpOf(file), kBanner +
+                                "[INFO] backup archive: spy.tar\n[INFO] filter frames to CPU\n"
+                                "[INFO] Channel #0: name: , logChannel:0, containerId: 4294967295, active: true, "
+                                "portForwarding: true, keepAwake: false, wakeUp: true, nml: false, "
+                                "miiLogging: false, sendEnabled: true, linkManagement: false, legacyMode: false, " +
+                                kNoFilters + ", packetMaxLength=4096\n" + kEnd);
     file.setDefaults();
     EXPECT_TRUE(file.channels.empty());
     EXPECT_FALSE(file.filterFramesToCpu);
-    EXPECT_EQ(ethDump(file), kBanner + "[INFO] backup archive: spy.tar\n[INFO] Do not filter frames to CPU\n" + kEnd);
+    EXPECT_EQ(dumpOf(file), kBanner + "[INFO] backup archive: spy.tar\n[INFO] Do not filter frames to CPU\n" + kEnd);
 }
 
 TEST_F(EthFilesTest, SpyRecordPrinterLeavesTheStreamDecimalWithoutBoolalpha) {
