@@ -121,7 +121,7 @@ public:
     bool ieeeCompliant = false;
     FlexRayConfig flexRayConfig;
     std::vector<canInterface_t> hsCanInterfaces;
-    std::vector<std::pair<bool, std::vector<CanFilter>>> hsCanFilters;
+    CanFilterLists hsCanFilters;
     WakeUpConfig hsCanWakeUp;
     WakeUpConfig hsCanKeepAwake;
     WakeUpConfig hsCanNml;
@@ -130,7 +130,7 @@ public:
     WakeUpConfig linKeepAwake;
     WakeUpConfig linNml;
     std::vector<canInterface_t> lsCanInterfaces;
-    std::vector<std::pair<bool, std::vector<CanFilter>>> lsCanFilters;
+    CanFilterLists lsCanFilters;
     WakeUpConfig lsCanWakeUp;
     WakeUpConfig lsCanKeepAwake;
     WakeUpConfig lsCanNml;

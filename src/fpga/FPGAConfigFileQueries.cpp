@@ -15,7 +15,7 @@ void printGroups(std::ostream& out, const char* label, const WakeUpConfig& confi
 }
 
 void printCan(std::ostream& out, const char* header, const char* label, const std::vector<canInterface_t>& interfaces,
-              const std::vector<std::pair<bool, std::vector<CanFilter>>>& filters, const WakeUpConfig& wakeUp,
+              const CanFilterLists& filters, const WakeUpConfig& wakeUp,
               const WakeUpConfig& keepAwake, const WakeUpConfig& nml) {
     out << header;
     printGroups(out, "[INFO] Wake-Up: ", wakeUp);

@@ -51,7 +51,7 @@ void printGroups(std::ostream& os, const char* label, const WakeUpConfig& config
 }
 
 void printCan(std::ostream& os, const char* tag, const std::vector<canInterface_t>& interfaces,
-              const std::vector<std::pair<bool, std::vector<CanFilter>>>& filters, const WakeUpConfig& wakeUp,
+              const CanFilterLists& filters, const WakeUpConfig& wakeUp,
               const WakeUpConfig& keepAwake, const WakeUpConfig& nml) {
     printGroups(os, "Wake-Up: ", wakeUp);
     printGroups(os, "Keep-Awake: ", keepAwake);

@@ -45,12 +45,12 @@ public:
     // The one MOST record: a MOST25 module sets its MOSTConfig part only.
     MOST150Config mostConfig;
     std::vector<canInterface_t> hsCanInterfaces;
-    std::vector<std::pair<bool, std::vector<CanFilter>>> hsCanFilters;
+    CanFilterLists hsCanFilters;
     WakeUpConfig hsCanWakeUp;
     WakeUpConfig hsCanKeepAwake;
     WakeUpConfig hsCanNml;
     std::vector<canInterface_t> lsCanInterfaces;
-    std::vector<std::pair<bool, std::vector<CanFilter>>> lsCanFilters;
+    CanFilterLists lsCanFilters;
     WakeUpConfig lsCanWakeUp;
     WakeUpConfig lsCanKeepAwake;
     WakeUpConfig lsCanNml;

@@ -10,7 +10,7 @@ void addGroups(WakeUpConfig& config, std::initializer_list<Channels> groups) {
 }
 
 // The interfaces' filter lists go; both group configurations hold only the given groups.
-void canGroups(std::vector<std::pair<bool, std::vector<CanFilter>>>& filters, WakeUpConfig& wakeUp,
+void canGroups(CanFilterLists& filters, WakeUpConfig& wakeUp,
                WakeUpConfig& keepAwake, std::initializer_list<Channels> groups) {
     filters.clear();
     wakeUp.clear();

@@ -174,7 +174,7 @@ TEST(BusPrinters, OneLineInDecimalAndStreamFlagsKept) {
     EXPECT_EQ(after, expected);
     texts.push_back(printedInHex(CanFilter(1, 0x123), &after));
     EXPECT_EQ(after, expected);
-    std::vector<std::pair<bool, std::vector<CanFilter>>> lists{{true, {CanFilter(0, 1), CanFilter(0, 2)}}, {false, {}}};
+    CanFilterLists lists{{true, {CanFilter(0, 1), CanFilter(0, 2)}}, {false, {}}};
     texts.push_back(printedInHex(lists, &after));
     EXPECT_EQ(after, expected);
     for (const std::string& t : texts) {

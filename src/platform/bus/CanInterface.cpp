@@ -72,7 +72,7 @@ std::ostream& operator<<(std::ostream& out, const CanFilter& filter) {
     return out;
 }
 
-std::ostream& operator<<(std::ostream& out, const std::vector<std::pair<bool, std::vector<CanFilter>>>& filters) {
+std::ostream& operator<<(std::ostream& out, const CanFilterLists& filters) {
     std::ostringstream text;
     for (std::size_t i = 0; i < filters.size(); ++i) {
         if (i > 0) text << ' ';

@@ -74,4 +74,4 @@ using CanFilterLists = std::vector<std::pair<bool, std::vector<CanFilter>>>;
 
 std::ostream& operator<<(std::ostream& out, const canInterface_t& interface);
 std::ostream& operator<<(std::ostream& out, const CanFilter& filter);
-std::ostream& operator<<(std::ostream& out, const std::vector<std::pair<bool, std::vector<CanFilter>>>& filters);
+std::ostream& operator<<(std::ostream& out, const CanFilterLists& filters);
