@@ -33,8 +33,8 @@ void CommonCanConfigFile::init() {
     });
 }
 
-void CommonCanConfigFile::startElement(const XMLCh* const uri, const XMLCh* const localName,
-                                       const XMLCh* const qName, const xercesc::Attributes& attributes) {
+void CommonCanConfigFile::startElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName,
+                                       const xercesc::Attributes& attributes) {
     ConfigFileBase::startElement(uri, localName, qName, attributes);
     if (nameIs(localName, TAG_CHANNEL)) {
         resetRecordFlags();

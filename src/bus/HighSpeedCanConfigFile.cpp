@@ -25,9 +25,8 @@ void HighSpeedCanConfigFile::init() {
         {TAG_HS_CAN_ROOT, nullptr},
         {TAG_CANFD_ACTIVE, new BoolParser(&currentInterface.canfdActive)},
         {TAG_CANFD_DATA_BAUDRATE, new IntParser<unsigned int>(&currentInterface.canfdDataBaudrate)},
-        {TAG_CANFD_VERSION,
-         new StringMapParser<bool>(&currentInterface.canfdVersion, false,
-                                   {{"ISO CAN FD", false}, {"Non-ISO CAN FD", true}})},
+        {TAG_CANFD_VERSION, new StringMapParser<bool>(&currentInterface.canfdVersion, false,
+                                                      {{"ISO CAN FD", false}, {"Non-ISO CAN FD", true}})},
     });
     readConfigFile();
     addDefaultRecords([this](unsigned char c) {

@@ -36,8 +36,8 @@ void LowSpeedCanConfigFile::setDefaults() {
     rcSelected = false;
 }
 
-void LowSpeedCanConfigFile::startElement(const XMLCh* const uri, const XMLCh* const localName,
-                                         const XMLCh* const qName, const xercesc::Attributes& attributes) {
+void LowSpeedCanConfigFile::startElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName,
+                                         const xercesc::Attributes& attributes) {
     CommonCanConfigFile::startElement(uri, localName, qName, attributes);
     if (nameIs(localName, TAG_CHANNEL)) {
         currentInterface.setDefaultsLS();
@@ -46,8 +46,7 @@ void LowSpeedCanConfigFile::startElement(const XMLCh* const uri, const XMLCh* co
     }
 }
 
-void LowSpeedCanConfigFile::endElement(const XMLCh* const uri, const XMLCh* const localName,
-                                       const XMLCh* const qName) {
+void LowSpeedCanConfigFile::endElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName) {
     if (nameIs(localName, TAG_CHANNEL)) {
         endChannel();
     } else {

@@ -184,8 +184,8 @@ class EthernetConfigFile::DLTTraceStateParser : public KeywordParser<uint32_t> {
 public:
     static constexpr KeywordEntry<uint32_t> KEYWORDS[] = {{"On", 1}, {"Off", 0}};
     static constexpr KeywordRules<uint32_t> RULES = KeywordRules<uint32_t>(KEYWORDS)
-                                                      .plain("read unknown DLT trace status: ", "DLT trace status: ")
-                                                      .debugFrom(1, false);
+                                                        .plain("read unknown DLT trace status: ", "DLT trace status: ")
+                                                        .debugFrom(1, false);
     explicit DLTTraceStateParser(uint32_t* target) : KeywordParser(target, RULES) {}
 };
 

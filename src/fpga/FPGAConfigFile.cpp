@@ -77,32 +77,82 @@ void append(std::vector<T>& to, const std::vector<T>& from) {
 }  // namespace
 
 const FPGAConfigFile::fpgaCharacteristics_t FPGAConfigFile::fpgaCharacteristicsForConfigClass[CC_COUNT] = {
-    NONE,           NONE,           NONE,           NONE,           NONE,           NONE,           NONE,
-    NONE,           NONE,           NONE,           NONE,           NONE,           NONE,           NONE,
-    NONE,           NONE,           NONE,           NONE,           NONE,           NONE,           // 0-19
-    {11301, "fpgak"},                                                                               // 20
-    {11302, "fpgal"},                                                                               // 21
-    {11303, "fpgan"},                                                                               // 22
-    {11307, "fpgaw"},                                                                               // 23
-    {11301, "fpgax"}, {11301, "fpgax"}, {11301, "fpgax"}, {11301, "fpgax"}, {11301, "fpgax"},
-    {11301, "fpgax"}, {11301, "fpgax"},                                                             // 24-30
-    {11302, "fpgaxcfd"},                                                                            // 31
-    {11303, "fpgaxfr"},                                                                             // 32
-    {11302, "fpgaxm150"},                                                                           // 33
-    {11301, "fpgax"}, {11301, "fpgax"},                                                             // 34, 35
-    {0, "fpgax"},                                                                                   // 36
-    {11301, "fpgax"}, {11301, "fpgax"},                                                             // 37, 38
-    {11301, "fpgax"},                                                                               // 39
-    {0, "fpgax"},                                                                                   // 40
-    {11307, "fpgaxe"}, {11307, "fpgaxe"}, {11307, "fpgaxe"},                                        // 41-43
-    NONE,           NONE,           NONE,           NONE,           NONE,           NONE,           NONE,
-    NONE,           NONE,           NONE,           NONE,                                           // 44-54
-    {11304, "oem0"},                                                                                // 55
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,              // 0-19
+    {11301, "fpgak"},  // 20
+    {11302, "fpgal"},  // 21
+    {11303, "fpgan"},  // 22
+    {11307, "fpgaw"},  // 23
+    {11301, "fpgax"},
+    {11301, "fpgax"},
+    {11301, "fpgax"},
+    {11301, "fpgax"},
+    {11301, "fpgax"},
+    {11301, "fpgax"},
+    {11301, "fpgax"},      // 24-30
+    {11302, "fpgaxcfd"},   // 31
+    {11303, "fpgaxfr"},    // 32
+    {11302, "fpgaxm150"},  // 33
+    {11301, "fpgax"},
+    {11301, "fpgax"},  // 34, 35
+    {0, "fpgax"},      // 36
+    {11301, "fpgax"},
+    {11301, "fpgax"},  // 37, 38
+    {11301, "fpgax"},  // 39
+    {0, "fpgax"},      // 40
+    {11307, "fpgaxe"},
+    {11307, "fpgaxe"},
+    {11307, "fpgaxe"},  // 41-43
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,             // 44-54
+    {11304, "oem0"},  // 55
     // The OEM1 module's stream is named "oem2" on the process bus; peers rely on that name.
-    {11305, "oem2"},                                                                                // 56
-    NONE,           NONE,           NONE,           NONE,           NONE,           NONE,           NONE,
-    NONE,           NONE,           NONE,           NONE,           NONE,           NONE,           NONE,
-    NONE,           NONE,           NONE,           NONE,                                           // 57-74
+    {11305, "oem2"},  // 56
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,
+    NONE,  // 57-74
 };
 
 const FPGAConfigFile::fpgaCharacteristics_t& FPGAConfigFile::characteristicsOf(unsigned cls) {
@@ -409,8 +459,6 @@ void FPGAConfigFile::endSocketRange() {
         miniPhyChannels = file.channels;
         break;
     }
-    default:
-        LogLine(LogLevel::Error, "FPGAConfigFile", "endElement") << "Unexpected socket type: " << socket;
-        break;
+    default: LogLine(LogLevel::Error, "FPGAConfigFile", "endElement") << "Unexpected socket type: " << socket; break;
     }
 }

@@ -6,17 +6,23 @@
 #include "platform/util/LogUtil.h"
 
 namespace {
-constexpr configClass_t RC_CLASSES[] = {CC_FPGAX1,          CC_FPGAX12CANFD_MISC,   CC_FPGAX2,
-                                        CC_FPGAX20LIN,      CC_FPGAX3,              CC_FPGAX4,
-                                        CC_FPGAX4CANFD_MISC, CC_FPGAY_A_ETH100_PLUS, CC_FPGAY_A_ETH1000_PLUS};
+constexpr configClass_t RC_CLASSES[] = {CC_FPGAX1,
+                                        CC_FPGAX12CANFD_MISC,
+                                        CC_FPGAX2,
+                                        CC_FPGAX20LIN,
+                                        CC_FPGAX3,
+                                        CC_FPGAX4,
+                                        CC_FPGAX4CANFD_MISC,
+                                        CC_FPGAY_A_ETH100_PLUS,
+                                        CC_FPGAY_A_ETH1000_PLUS};
 
 void printGroups(std::ostream& out, const char* label, const WakeUpConfig& config) {
     for (const WakeUpGroup& group : config.groups) out << label << group << "\n";
 }
 
 void printCan(std::ostream& out, const char* header, const char* label, const std::vector<canInterface_t>& interfaces,
-              const CanFilterLists& filters, const WakeUpConfig& wakeUp,
-              const WakeUpConfig& keepAwake, const WakeUpConfig& nml) {
+              const CanFilterLists& filters, const WakeUpConfig& wakeUp, const WakeUpConfig& keepAwake,
+              const WakeUpConfig& nml) {
     out << header;
     printGroups(out, "[INFO] Wake-Up: ", wakeUp);
     printGroups(out, "[INFO] Keep-Awake: ", keepAwake);
@@ -38,9 +44,7 @@ bool FPGAConfigFile::hasBusType(busid_t bus, bussubtype_t subType) const {
         case BUSSUBTYPE_HS_CAN: return !hsCanInterfaces.empty();
         case BUSSUBTYPE_LS_CAN: return !lsCanInterfaces.empty();
         case BUSSUBTYPE_NONE: return !hsCanInterfaces.empty() || !lsCanInterfaces.empty();
-        default:
-            LogLine(LogLevel::Error, "FPGAConfigFile", "hasBusType") << "Invalid sub type for CAN.";
-            return false;
+        default: LogLine(LogLevel::Error, "FPGAConfigFile", "hasBusType") << "Invalid sub type for CAN."; return false;
         }
     case BUSID_SERIAL: return !serialInterfaces.empty();
     case BUSID_MOST25: return most25Present;
@@ -54,18 +58,14 @@ bool FPGAConfigFile::hasBusType(busid_t bus, bussubtype_t subType) const {
         case BUSSUBTYPE_DIGITAL_IN: return !digitalInConfig.channels.empty();
         case BUSSUBTYPE_DIGITAL_OUT: return !digitalOutConfig.channels.empty();
         case BUSSUBTYPE_NONE: return !digitalInConfig.channels.empty() || !digitalOutConfig.channels.empty();
-        default:
-            LogLine(LogLevel::Error, "FPGAConfigFile", "hasBusType") << "Invalid sub type for GPIO.";
-            return false;
+        default: LogLine(LogLevel::Error, "FPGAConfigFile", "hasBusType") << "Invalid sub type for GPIO."; return false;
         }
     case BUSID_ECL: return eclPresent;
     // The socket type of the last "socket" element read; setDefaults() keeps it, so a module
     // whose file turned out invalid may answer true here while it holds no spy port.
     case BUSID_MII: return socket != SOCKET_NONE;
     case BUSID_WAKEUPLINE: return !wakeUpLineConfig.channels.empty();
-    default:
-        LogLine(LogLevel::Error, "FPGAConfigFile", "hasBusType") << "Invalid busID.";
-        return false;
+    default: LogLine(LogLevel::Error, "FPGAConfigFile", "hasBusType") << "Invalid busID."; return false;
     }
 }
 
@@ -113,9 +113,9 @@ void FPGAConfigFile::setDefaults() {
     eth100BaseT1Channels.clear();
     eth1000BaseT1Channels.clear();
     miniPhyChannels.clear();
-    for (WakeUpConfig* config : {&hsCanWakeUp, &hsCanKeepAwake, &hsCanNml, &linWakeUp, &linKeepAwake, &linNml,
-                                 &lsCanWakeUp, &lsCanKeepAwake, &lsCanNml, &serialKeepAwake, &serialWakeUp,
-                                 &serialNml}) {
+    for (WakeUpConfig* config :
+         {&hsCanWakeUp, &hsCanKeepAwake, &hsCanNml, &linWakeUp, &linKeepAwake, &linNml, &lsCanWakeUp, &lsCanKeepAwake,
+          &lsCanNml, &serialKeepAwake, &serialWakeUp, &serialNml}) {
         config->clear();
     }
 }

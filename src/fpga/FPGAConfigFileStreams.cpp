@@ -9,8 +9,7 @@
 
 namespace {
 const char* const* most150StreamNames() {
-    static const char* const names[] = {"MOST150-CTRL", "MOST150-MDP", "MOST150-MEP", "MOST150-SYNC",
-                                        "MOST150-STATUS"};
+    static const char* const names[] = {"MOST150-CTRL", "MOST150-MDP", "MOST150-MEP", "MOST150-SYNC", "MOST150-STATUS"};
     return names;
 }
 
@@ -35,7 +34,7 @@ std::unique_ptr<Message> announcement(busid_t bus, unsigned char channel, bool a
 
 template <class Channel>
 std::unique_ptr<TesttoolsPseudoCANConfigMessage> pseudoCanAnnouncement(busid_t bus, const Channel& channel,
-                                                                        uint16_t streamId) {
+                                                                       uint16_t streamId) {
     auto message = announcement<TesttoolsPseudoCANConfigMessage>(bus, channel.channelID, channel.active,
                                                                  channel.containerID, channel.name, streamId);
     message->canId = channel.baseCANID;
@@ -111,8 +110,8 @@ void FPGAConfigFile::announceStreams() {
                        {5, most150Config.recordNetworkStatus}};
         for (unsigned i = 0; i < 5; ++i) {
             if (!streams[i].on) continue;
-            appendTesttoolsMessage(announcement<TesttoolsConfigMessage>(
-                BUSID_MOST150, streams[i].channel, true, most150Config.containerID, names[i], streamId));
+            appendTesttoolsMessage(announcement<TesttoolsConfigMessage>(BUSID_MOST150, streams[i].channel, true,
+                                                                        most150Config.containerID, names[i], streamId));
         }
     } else if (hasBusType(BUSID_MOST25, BUSSUBTYPE_NONE)) {
         const char* const* names = most25StreamNames();
@@ -126,8 +125,8 @@ void FPGAConfigFile::announceStreams() {
                        {5, most25Config.recordNetworkStatus}};
         for (unsigned i = 0; i < 4; ++i) {
             if (!streams[i].on) continue;
-            appendTesttoolsMessage(announcement<TesttoolsConfigMessage>(
-                BUSID_MOST25, streams[i].channel, true, most25Config.containerID, names[i], streamId));
+            appendTesttoolsMessage(announcement<TesttoolsConfigMessage>(BUSID_MOST25, streams[i].channel, true,
+                                                                        most25Config.containerID, names[i], streamId));
         }
     }
 
@@ -154,9 +153,9 @@ void FPGAConfigFile::announceStreams() {
     for (const EthernetSocketConfigFile::ethSocketConfig_t& socketRecord : ethernetSockets) {
         if (!socketRecord.active || !socketRecord.miiLogging) continue;
         // Sockets are announced under one stream id, whatever the module's.
-        auto message = announcement<TesttoolsEthernetConfigMessage>(
-            BUSID_ETHERNET, socketRecord.ethernetChannel, socketRecord.active, socketRecord.containerId,
-            socketRecord.name, ETHERNET_SOCKET_STREAM_ID);
+        auto message = announcement<TesttoolsEthernetConfigMessage>(BUSID_ETHERNET, socketRecord.ethernetChannel,
+                                                                    socketRecord.active, socketRecord.containerId,
+                                                                    socketRecord.name, ETHERNET_SOCKET_STREAM_ID);
         setEthernetDefaults(*message, socketRecord.socketID);
         appendTesttoolsMessage(std::move(message));
     }

@@ -51,8 +51,8 @@ void printGroups(std::ostream& os, const char* label, const WakeUpConfig& config
 }
 
 void printCan(std::ostream& os, const char* tag, const std::vector<canInterface_t>& interfaces,
-              const CanFilterLists& filters, const WakeUpConfig& wakeUp,
-              const WakeUpConfig& keepAwake, const WakeUpConfig& nml) {
+              const CanFilterLists& filters, const WakeUpConfig& wakeUp, const WakeUpConfig& keepAwake,
+              const WakeUpConfig& nml) {
     printGroups(os, "Wake-Up: ", wakeUp);
     printGroups(os, "Keep-Awake: ", keepAwake);
     printGroups(os, "NML: ", nml);

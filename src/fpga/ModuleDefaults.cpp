@@ -10,8 +10,8 @@ void addGroups(WakeUpConfig& config, std::initializer_list<Channels> groups) {
 }
 
 // The interfaces' filter lists go; both group configurations hold only the given groups.
-void canGroups(CanFilterLists& filters, WakeUpConfig& wakeUp,
-               WakeUpConfig& keepAwake, std::initializer_list<Channels> groups) {
+void canGroups(CanFilterLists& filters, WakeUpConfig& wakeUp, WakeUpConfig& keepAwake,
+               std::initializer_list<Channels> groups) {
     filters.clear();
     wakeUp.clear();
     keepAwake.clear();

@@ -56,7 +56,8 @@ bool ConfigFileAdmin::configFileExists(const char* path) const {
     struct stat64 st {};
     if (path && ::stat64(path, &st) == 0) return true;
     int err = errno;
-    std::cerr << "[ERROR] configuration: Cannot open the required configuration file " << (path ? path : "") << std::endl;
+    std::cerr << "[ERROR] configuration: Cannot open the required configuration file " << (path ? path : "")
+              << std::endl;
     std::cerr << "[ERROR] configuration: " << std::strerror(err) << std::endl;
     return false;
 }
@@ -69,7 +70,8 @@ void ConfigFileAdmin::readConfigFile(bool device) {
     std::string path = dir + (device ? DEF_DEVICE_CONFIG_FILE : DEF_FIRMWARE_CONFIG_FILE);
     if (!configFileExists(path.c_str())) return;
 
-    std::string schemaDir = alternativeXSDDirectory.empty() ? std::string(ConfigFileInfo::DEF_XSD_DIR) : alternativeXSDDirectory;
+    std::string schemaDir =
+        alternativeXSDDirectory.empty() ? std::string(ConfigFileInfo::DEF_XSD_DIR) : alternativeXSDDirectory;
     std::string location = std::string(ConfigFileInfo::QV_XML_NAMESPACE) + " " + schemaDir + "Configuration.xsd";
     if (debug != 0) {
         LogLine(LogLevel::Debug, "CFA", "readConfigFile") << "parsing XML file " << path;

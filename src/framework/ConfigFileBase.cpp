@@ -137,7 +137,8 @@ xercesc::InputSource* LocalSchemaResolver::resolveEntity(xercesc::XMLResourceIde
             std::string real = realPath(path);
             if (real.empty()) {
                 refused = true;
-                LogLine(LogLevel::Error, "ConfigFileBase", "resolveEntity") << "cannot find schema document \"" << path << "\"";
+                LogLine(LogLevel::Error, "ConfigFileBase", "resolveEntity")
+                    << "cannot find schema document \"" << path << "\"";
                 return nullptr;
             }
             for (const std::string& dir : allowed) {
@@ -185,7 +186,8 @@ ConfigFileBase::ConfigFileBase(configClass_t cls, const char* root, ConfigFileIn
         return;
     }
     if (debug >= 1) {
-        LogLine(LogLevel::Debug, "ConfigFileBase", "ConfigFileBase") << "Xerces successfully initialized: " << configClass;
+        LogLine(LogLevel::Debug, "ConfigFileBase", "ConfigFileBase")
+            << "Xerces successfully initialized: " << configClass;
     }
 }
 
@@ -280,14 +282,16 @@ void ConfigFileBase::readConfigFile() {
                                                              : std::string(ConfigFileInfo::DEF_XSD_DIR);
     std::string instanceDir;
     if (candidate) {
-        instanceDir = !info->instanceDirectory.empty() ? info->instanceDirectory : std::string(ConfigFileInfo::DEF_XML_DIR);
+        instanceDir =
+            !info->instanceDirectory.empty() ? info->instanceDirectory : std::string(ConfigFileInfo::DEF_XML_DIR);
     } else {
-        instanceDir = !alternativeXMLDirectory.empty() ? alternativeXMLDirectory
+        instanceDir = !alternativeXMLDirectory.empty()   ? alternativeXMLDirectory
                       : !info->instanceDirectory.empty() ? info->instanceDirectory
                                                          : std::string(ConfigFileInfo::DEF_XML_DIR);
     }
     xmlFilePath = instanceDir + info->instance;
-    std::string commonDir = !alternativeXSDDirectory.empty() ? alternativeXSDDirectory : std::string(ConfigFileInfo::DEF_XSD_DIR);
+    std::string commonDir =
+        !alternativeXSDDirectory.empty() ? alternativeXSDDirectory : std::string(ConfigFileInfo::DEF_XSD_DIR);
     std::string location = info->nameSpace + " " + schemaDir + info->schema + " " + ConfigFileInfo::QV_XML_NAMESPACE +
                            " " + commonDir + "Globals.xsd " + ConfigFileInfo::QV_XML_NAMESPACE + " " + commonDir +
                            "CANTypes.xsd";
@@ -338,16 +342,19 @@ void ConfigFileBase::assureFileExistenceAndContent(const std::string& path) {
     if (!path.empty() && ::stat64(path.c_str(), &st) == 0 && getFileSize(path) != 0) {
         return;
     }
-    LogLine(LogLevel::Error, "ConfigFileBase", "assureFileExistenceAndContent") << path << " does not exist or has no size";
+    LogLine(LogLevel::Error, "ConfigFileBase", "assureFileExistenceAndContent")
+        << path << " does not exist or has no size";
     if (!path.empty()) ::unlink(path.c_str());
     std::string::size_type slash = path.rfind('/');
-    std::string source = std::string(ConfigFileInfo::DEF_XSD_DIR) + (slash == std::string::npos ? path : path.substr(slash + 1));
+    std::string source =
+        std::string(ConfigFileInfo::DEF_XSD_DIR) + (slash == std::string::npos ? path : path.substr(slash + 1));
     if (cpFile(source, path, false) < 0) {
         LogLine(LogLevel::Error, "ConfigFileBase", "assureFileExistenceAndContent")
             << "failed to copy default configuration " << source << " to " << path;
         valid = false;
     } else {
-        LogLine(LogLevel::Info, "ConfigFileBase", "assureFileExistenceAndContent") << "using default configuration from " << source;
+        LogLine(LogLevel::Info, "ConfigFileBase", "assureFileExistenceAndContent")
+            << "using default configuration from " << source;
     }
 }
 
@@ -389,9 +396,9 @@ void ConfigFileBase::characters(const XMLCh* const chars, const XMLSize_t length
     std::basic_string<XMLCh> run(chars, length);
     ParserMap::iterator entry = currentElement.empty() ? parserMap.end() : parserMap.find(currentElement.c_str());
     if (debug >= 3) {
-        bool secret = !currentElement.empty() &&
-                      (secretElements.count(currentElement) || (entry != parserMap.end() && entry->second &&
-                                                                entry->second->isSecret()));
+        bool secret =
+            !currentElement.empty() && (secretElements.count(currentElement) ||
+                                        (entry != parserMap.end() && entry->second && entry->second->isSecret()));
         LogLine(LogLevel::Debug, "ConfigFileBase", "characters")
             << "parsing chars: " << (secret ? PasswordParser::PLACEHOLDER : xmlToUtf8(run.c_str(), run.size()));
     }
@@ -400,7 +407,8 @@ void ConfigFileBase::characters(const XMLCh* const chars, const XMLSize_t length
             if (!entry->second->parse(run.c_str())) valid = false;
         }
     } else if (debug >= 1) {
-        LogLine(LogLevel::Debug, "ConfigFileBase", "characters") << "read unknown XML data: " << xmlToUtf8(run.c_str(), run.size());
+        LogLine(LogLevel::Debug, "ConfigFileBase", "characters")
+            << "read unknown XML data: " << xmlToUtf8(run.c_str(), run.size());
     }
 }
 
@@ -540,7 +548,8 @@ bool ConfigFileBase::Utf8ToIsoConverter::parse(const XMLCh* text) {
     iconv_t cd = iconv_open("ISO-8859-1", "UTF-8");
     if (cd == reinterpret_cast<iconv_t>(-1)) {
         int err = errno;
-        LogLine(LogLevel::Error, "ConfigFileBase", "parse") << "cannot open conversion descriptor. " << std::strerror(err);
+        LogLine(LogLevel::Error, "ConfigFileBase", "parse")
+            << "cannot open conversion descriptor. " << std::strerror(err);
         *target = input;
         return false;
     }

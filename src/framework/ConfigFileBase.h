@@ -90,12 +90,17 @@ public:
     class StringParser;
     class BoolParser;
     class DoubleParser;
-    template <class T> class IntParser;
-    template <class T> class HexParser;
-    template <class T> class IntVectorHexParser;
-    template <class T> class IntArrayParser;
+    template <class T>
+    class IntParser;
+    template <class T>
+    class HexParser;
+    template <class T>
+    class IntVectorHexParser;
+    template <class T>
+    class IntArrayParser;
     class ChannelIDListParser;
-    template <class T> class StringMapParser;
+    template <class T>
+    class StringMapParser;
     class PasswordParser;
     class Utf8ToIsoConverter;
 
@@ -241,5 +246,5 @@ private:
     static XMLPlatformMonitor xmlMonitor;
 };
 
-#include "framework/ValueParsers.h"
 #include "framework/KeywordParsers.h"
+#include "framework/ValueParsers.h"

@@ -164,8 +164,8 @@ protected:
 class ConfigFileBase::SerialTRxParser : public KeywordParser<serialtrx_t> {
 public:
     static constexpr KeywordEntry<serialtrx_t> KEYWORDS[] = {{"RS232", SERIAL_TRX_RS232}, {"none", SERIAL_TRX_NONE}};
-    static constexpr KeywordRules<serialtrx_t> RULES =
-        KeywordRules<serialtrx_t>(KEYWORDS).plain("read unknown serial transceiver type: ", "serial transceiver type: ");
+    static constexpr KeywordRules<serialtrx_t> RULES = KeywordRules<serialtrx_t>(KEYWORDS).plain(
+        "read unknown serial transceiver type: ", "serial transceiver type: ");
     explicit SerialTRxParser(serialtrx_t* target) : KeywordParser(target, RULES) {}
 };
 
@@ -227,9 +227,9 @@ class ConfigFileBase::CantypeParser : public KeywordParser<cantype_t> {
 public:
     static constexpr KeywordEntry<cantype_t> KEYWORDS[] = {{"standard", CT_STANDARD}, {"extended", CT_EXTENDED}};
     static constexpr KeywordRules<cantype_t> RULES = KeywordRules<cantype_t>(KEYWORDS)
-                                                       .fallback(CT_STANDARD)
-                                                       .prefixed("Read unknown cantype_t: ", nullptr)
-                                                       .errorSuffix(" -> set CT_STANDARD");
+                                                         .fallback(CT_STANDARD)
+                                                         .prefixed("Read unknown cantype_t: ", nullptr)
+                                                         .errorSuffix(" -> set CT_STANDARD");
     explicit CantypeParser(cantype_t* target) : KeywordParser(target, RULES) {}
 };
 

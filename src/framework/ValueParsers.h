@@ -145,9 +145,8 @@ public:
     explicit IntArrayParser(std::vector<T>* target) : target(target) {}
     bool parse(const XMLCh* text) override {
         target->clear();
-        forEachToken(xmlToUtf8(text), [this](const std::string& token) {
-            target->push_back(static_cast<T>(parseInt32(token)));
-        });
+        forEachToken(xmlToUtf8(text),
+                     [this](const std::string& token) { target->push_back(static_cast<T>(parseInt32(token))); });
         return true;
     }
 
@@ -179,9 +178,11 @@ public:
         *target = found ? it->second : fallback;
         if (debug >= 2) {
             if constexpr (std::is_same_v<T, bool>) {
-                LogLine(LogLevel::Debug, "", "") << "StringMapParser: from XML: " << value << ", parsed: " << (*target ? 1 : 0);
+                LogLine(LogLevel::Debug, "", "")
+                    << "StringMapParser: from XML: " << value << ", parsed: " << (*target ? 1 : 0);
             } else {
-                LogLine(LogLevel::Debug, "", "") << "StringMapParser::parse() from XML: " << value << ", parsed: " << *target;
+                LogLine(LogLevel::Debug, "", "")
+                    << "StringMapParser::parse() from XML: " << value << ", parsed: " << *target;
             }
         }
         return found;

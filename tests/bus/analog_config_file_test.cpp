@@ -72,8 +72,8 @@ TEST_F(AnalogFileTest, ReadsEveryElementOfARecord) {
     auto file = read<AnalogConfigFile>();
     EXPECT_TRUE(file->valid);
     ASSERT_EQ(file->analogConfig.channels.size(), 1u);
-    expectAnalog(file->analogConfig.channels[0], 5, false, "Oil pressure", MessageBase::out, 2500, 768, CT_EXTENDED,
-                 21, "AnalogCAN", 9);
+    expectAnalog(file->analogConfig.channels[0], 5, false, "Oil pressure", MessageBase::out, 2500, 768, CT_EXTENDED, 21,
+                 "AnalogCAN", 9);
     EXPECT_EQ(file->backupArchive, "backup-7.tgz");
 }
 

@@ -26,8 +26,9 @@ std::string defaultInterfaceLine(unsigned channel, unsigned channelID, bool high
     return "[INFO] name=\"\", channel=" + std::to_string(channel) + ", channelID=" + std::to_string(channelID) +
            ", active, baudRate=" + std::to_string(baudRate) + ", highSpeed=" + (highSpeed ? "true" : "false") +
            ", acknowledge=false, btrMode=false, BTR0=0, BTR1=0, canfd=not active, canfdDataBaudrate=" +
-           std::to_string(baudRate) + ", canfdVersion=ISO, qmd=not active, maxErrorFrames=10, baseClock=" +
-           std::to_string(baseClock) + ", containerID=4294967295";
+           std::to_string(baudRate) +
+           ", canfdVersion=ISO, qmd=not active, maxErrorFrames=10, baseClock=" + std::to_string(baseClock) +
+           ", containerID=4294967295";
 }
 
 std::vector<unsigned> channelIDs(const std::vector<canInterface_t>& interfaces) {
@@ -112,8 +113,8 @@ TEST_F(CanFilterTest, BaseClockLookup) {
     } cases[] = {{0, 10}, {1, 20}, {2, 30}, {3, 40}, {4, 10}, {255, 10}};
     for (const Case& c : cases) EXPECT_EQ(four->baseClockOf(c.index), c.clock) << unsigned(c.index);
 
-    auto none = read<HighSpeedCanConfigFile>(Channels{}, WakeUpConfig(), WakeUpConfig(), Clocks{}, 0, Channels{},
-                                             HS_RATES);
+    auto none =
+        read<HighSpeedCanConfigFile>(Channels{}, WakeUpConfig(), WakeUpConfig(), Clocks{}, 0, Channels{}, HS_RATES);
     EXPECT_EQ(none->baseClockOf(0), 0u);
     EXPECT_EQ(none->baseClockOf(7), 0u);
 }
@@ -123,8 +124,8 @@ TEST_F(CanFilterTest, FirstChannelIsTheSmallestOfferedChannel) {
     auto offered = read<HighSpeedCanConfigFile>(Channels{9, 6, 7}, WakeUpConfig(), WakeUpConfig(), Clocks{}, 0,
                                                 Channels{}, HS_RATES);
     EXPECT_EQ(offered->firstChannel, 6);
-    auto noChannel = read<HighSpeedCanConfigFile>(Channels{}, WakeUpConfig(), WakeUpConfig(), Clocks{}, 0,
-                                                  Channels{}, HS_RATES);
+    auto noChannel =
+        read<HighSpeedCanConfigFile>(Channels{}, WakeUpConfig(), WakeUpConfig(), Clocks{}, 0, Channels{}, HS_RATES);
     EXPECT_EQ(noChannel->firstChannel, 0);
     EXPECT_TRUE(noChannel->canInterfaces.empty());
     auto standalone = read<HighSpeedCanConfigFile>();
@@ -227,9 +228,8 @@ TEST_F(HsCanFileTest, BitRatesOutsideTheAllowedListBecome500000) {
         {"module, empty list", true, {}, "250000", 500000},
     };
     for (const Case& c : cases) {
-        write(HS_CAN_CLASS,
-              channel(std::string("<channelID>0</channelID>") +
-                      (c.rate ? std::string("<baudRate>") + c.rate + "</baudRate>" : std::string())));
+        write(HS_CAN_CLASS, channel(std::string("<channelID>0</channelID>") +
+                                    (c.rate ? std::string("<baudRate>") + c.rate + "</baudRate>" : std::string())));
         auto file = c.module ? read<HighSpeedCanConfigFile>(Channels{0}, WakeUpConfig(), WakeUpConfig(), Clocks{}, 0,
                                                             Channels{}, c.allowed)
                              : read<HighSpeedCanConfigFile>();
@@ -443,8 +443,9 @@ TEST_F(LsCanFileTest, RemoteControlLines) {
         {"none", channel("<channelID>1</channelID><rcInterface>false</rcInterface>"),
          "[INFO] Remote control deselected"},
         // A second remote-control record overwrites the channel; once activated stays activated.
-        {"two", channel("<channelID>2</channelID><rcInterface>true</rcInterface>") +
-                    channel("<channelID>3</channelID><active>false</active><rcInterface>true</rcInterface>"),
+        {"two",
+         channel("<channelID>2</channelID><rcInterface>true</rcInterface>") +
+             channel("<channelID>3</channelID><active>false</active><rcInterface>true</rcInterface>"),
          "[INFO] Remote control selected and activated"},
     };
     for (const Case& c : cases) {
@@ -528,7 +529,7 @@ TEST_F(MtCanFileTest, TransceiverModeDecidesHighOrLowSpeed) {
         uint8_t mode;
         bool highSpeed;
     } cases[] = {
-        {nullptr, 0, true},  {"highSpeed", 0, true},  {"HIGHSPEED", 0, true},
+        {nullptr, 0, true},     {"highSpeed", 0, true}, {"HIGHSPEED", 0, true},
         {"lowSpeed", 1, false}, {"LOWSPEED", 1, false}, {"lowspeed", 1, false},
     };
     for (const Case& c : cases) {

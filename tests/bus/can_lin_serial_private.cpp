@@ -46,34 +46,37 @@ std::function<std::unique_ptr<ConfigFileBase>()> build() {
 std::vector<Kind> kinds() {
     const Channels two{0, 1};
     return {
-        {HS_CAN_CLASS, build<HighSpeedCanConfigFile>(),
+        {HS_CAN_CLASS,
+         build<HighSpeedCanConfigFile>(),
          [two] {
-             return std::unique_ptr<ConfigFileBase>(new HighSpeedCanConfigFile(two, WakeUpConfig(), WakeUpConfig(),
-                                                                               NO_CLOCKS, 0, Channels{}, HS_RATES));
+             return std::unique_ptr<ConfigFileBase>(
+                 new HighSpeedCanConfigFile(two, WakeUpConfig(), WakeUpConfig(), NO_CLOCKS, 0, Channels{}, HS_RATES));
          },
          {0, 1, 2, 3},
          {0, 1}},
-        {LS_CAN_CLASS, build<LowSpeedCanConfigFile>(),
+        {LS_CAN_CLASS,
+         build<LowSpeedCanConfigFile>(),
          [two] {
              return std::unique_ptr<ConfigFileBase>(
                  new LowSpeedCanConfigFile(two, WakeUpConfig(), WakeUpConfig(), NO_CLOCKS, 0, 0));
          },
          {0},
          {0}},  // channel 1 is the remote control
-        {MT_CAN_CLASS, build<MultiTransceiverCanConfigFile>(),
+        {MT_CAN_CLASS,
+         build<MultiTransceiverCanConfigFile>(),
          [two] {
              return std::unique_ptr<ConfigFileBase>(
                  new MultiTransceiverCanConfigFile(two, WakeUpConfig(), NO_CLOCKS, 0));
          },
          {0, 1},
          {0, 1}},
-        {LIN_CLASS, build<LinConfigFile>(),
-         [two] {
-             return std::unique_ptr<ConfigFileBase>(new LinConfigFile(two, WakeUpConfig(), WakeUpConfig()));
-         },
+        {LIN_CLASS,
+         build<LinConfigFile>(),
+         [two] { return std::unique_ptr<ConfigFileBase>(new LinConfigFile(two, WakeUpConfig(), WakeUpConfig())); },
          {0, 1},
          {0, 1}},
-        {SERIAL_CLASS, build<SerialConfigFile>(),
+        {SERIAL_CLASS,
+         build<SerialConfigFile>(),
          [two] {
              return std::unique_ptr<ConfigFileBase>(
                  new SerialConfigFile(two, WakeUpConfig(), WakeUpConfig(), WakeUpConfig(), true, SERIAL_RATES));

@@ -89,8 +89,8 @@ TEST_F(SerialFileTest, BitRatesOutsideTheAllowedListBecome115200) {
     for (const Case& c : cases) {
         write(SERIAL_CLASS, channel(std::string("<channelID>0</channelID>") +
                                     (c.rate ? std::string("<baudRate>") + c.rate + "</baudRate>" : std::string())));
-        auto file = c.module ? read<SerialConfigFile>(Channels{0}, WakeUpConfig(), WakeUpConfig(), WakeUpConfig(),
-                                                      true, c.allowed)
+        auto file = c.module ? read<SerialConfigFile>(Channels{0}, WakeUpConfig(), WakeUpConfig(), WakeUpConfig(), true,
+                                                      c.allowed)
                              : read<SerialConfigFile>();
         ASSERT_EQ(file->serialInterfaces.size(), 1u) << c.what;
         EXPECT_EQ(file->serialInterfaces[0].baudRate, c.expected) << c.what;

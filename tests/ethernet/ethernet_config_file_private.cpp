@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "ethernet/EthernetConfigFile.h"
 #include "ethernet/EthFileFixture.h"
+#include "ethernet/EthernetConfigFile.h"
 #include "support/DefaultCopy.h"
 #include "support/PrivateDirs.h"
 

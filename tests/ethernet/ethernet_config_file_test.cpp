@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "ethernet/EthernetConfigFile.h"
 #include "ethernet/EthFileFixture.h"
+#include "ethernet/EthernetConfigFile.h"
 #include "framework/XmlText.h"
 #include "support/DebugLevel.h"
 
@@ -41,9 +41,7 @@ protected:
     void SetUp() override { use(ETHERNET_CLASS); }
 
     // An "EthernetChannel" record around inner (in place of the fixture's "Channel").
-    static std::string channel(const std::string& inner) {
-        return "<EthernetChannel>" + inner + "</EthernetChannel>";
-    }
+    static std::string channel(const std::string& inner) { return "<EthernetChannel>" + inner + "</EthernetChannel>"; }
 
     // Writes the instance with this body and reads it; the output goes to outLines/errLines.
     std::unique_ptr<EthernetConfigFile> read(const std::string& body, const std::string& attributes = "") {

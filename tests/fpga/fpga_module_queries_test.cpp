@@ -36,9 +36,9 @@ TEST_F(ModuleQueriesTest, HasBusTypeAnswersPerBusKind) {
         unsigned bus;
         unsigned sub;
         bool answer;
-    } cases[] = {{1, 0, true},   {1, 6, false}, {1, 7, true},  {2, 0, false}, {3, 0, false}, {4, 0, false},
-                 {5, 0, false},  {6, 0, false}, {8, 0, false}, {10, 0, false}, {12, 0, true}, {12, 8, false},
-                 {12, 9, true},  {14, 0, false}, {19, 0, true}, {20, 0, false}};
+    } cases[] = {{1, 0, true},  {1, 6, false},  {1, 7, true},  {2, 0, false},  {3, 0, false}, {4, 0, false},
+                 {5, 0, false}, {6, 0, false},  {8, 0, false}, {10, 0, false}, {12, 0, true}, {12, 8, false},
+                 {12, 9, true}, {14, 0, false}, {19, 0, true}, {20, 0, false}};
     CaptureStdout capture;
     for (const auto& c : cases) {
         EXPECT_EQ(module->hasBusType(static_cast<busid_t>(c.bus), static_cast<bussubtype_t>(c.sub)), c.answer)
@@ -101,12 +101,24 @@ TEST_F(ModuleQueriesTest, ClassTableGivesStreamIdAndDeviceName) {
         unsigned last;
         uint16_t id;
         const char* name;
-    } rows[] = {{0, 19, 0, ""},          {20, 20, 11301, "fpgak"},     {21, 21, 11302, "fpgal"},
-                {22, 22, 11303, "fpgan"}, {23, 23, 11307, "fpgaw"},     {24, 30, 11301, "fpgax"},
-                {31, 31, 11302, "fpgaxcfd"}, {32, 32, 11303, "fpgaxfr"}, {33, 33, 11302, "fpgaxm150"},
-                {34, 35, 11301, "fpgax"}, {36, 36, 0, "fpgax"},         {37, 39, 11301, "fpgax"},
-                {40, 40, 0, "fpgax"},     {41, 43, 11307, "fpgaxe"},    {44, 54, 0, ""},
-                {55, 55, 11304, "oem0"},  {56, 56, 11305, "oem2"},      {57, 74, 0, ""}};
+    } rows[] = {{0, 19, 0, ""},
+                {20, 20, 11301, "fpgak"},
+                {21, 21, 11302, "fpgal"},
+                {22, 22, 11303, "fpgan"},
+                {23, 23, 11307, "fpgaw"},
+                {24, 30, 11301, "fpgax"},
+                {31, 31, 11302, "fpgaxcfd"},
+                {32, 32, 11303, "fpgaxfr"},
+                {33, 33, 11302, "fpgaxm150"},
+                {34, 35, 11301, "fpgax"},
+                {36, 36, 0, "fpgax"},
+                {37, 39, 11301, "fpgax"},
+                {40, 40, 0, "fpgax"},
+                {41, 43, 11307, "fpgaxe"},
+                {44, 54, 0, ""},
+                {55, 55, 11304, "oem0"},
+                {56, 56, 11305, "oem2"},
+                {57, 74, 0, ""}};
     for (const auto& row : rows) {
         for (unsigned cls = row.first; cls <= row.last; ++cls) {
             ASSERT_NE(table[cls].deviceName, nullptr) << cls;
@@ -133,20 +145,18 @@ TEST_F(ModuleQueriesTest, InvalidModuleDumpsTheEmptyDescription) {
     writeModule("<LIN><channels>0</channels></LIN><Serial><ttlCompatible>yes</ttlCompatible></Serial>");
     auto module = read();
     EXPECT_FALSE(module->valid);
-    EXPECT_EQ(dumpOf(*module),
-              std::string("[INFO] ==================== FPGA-X1 configuration ====================\n"
-                          "[INFO] backup archive: \n") +
-                  EMPTY_DUMP_TAIL);
+    EXPECT_EQ(dumpOf(*module), std::string("[INFO] ==================== FPGA-X1 configuration ====================\n"
+                                           "[INFO] backup archive: \n") +
+                                   EMPTY_DUMP_TAIL);
 }
 
 TEST_F(ModuleQueriesTest, MissingModuleFileLeavesTheEmptyDescription) {
     registerModule("FPGAX2", "Missing.xml");
     auto module = read(CC_FPGAX2);
     EXPECT_FALSE(module->valid);
-    EXPECT_EQ(dumpOf(*module),
-              std::string("[INFO] ==================== FPGA-X2 configuration ====================\n"
-                          "[INFO] backup archive: \n") +
-                  EMPTY_DUMP_TAIL);
+    EXPECT_EQ(dumpOf(*module), std::string("[INFO] ==================== FPGA-X2 configuration ====================\n"
+                                           "[INFO] backup archive: \n") +
+                                   EMPTY_DUMP_TAIL);
 }
 
 TEST_F(ModuleQueriesTest, InvalidFileAfterASocketElementStillAnswersForMii) {
@@ -267,8 +277,12 @@ TEST_F(ModuleQueriesTest, DumpWritesOneBlockPerOfferedBusInAFixedOrder) {
         "[INFO] Keep-Awake: inactive, channels: 0\n"
         "[INFO] Keep-Awake: inactive, channels: 1\n"
         "[INFO] NML: inactive, channels: 1\n"
-        "[INFO] HSCAN#0: " + printed(m.hsCanInterfaces[0]) + "\n"
-        "[INFO] HSCAN#1: " + printed(m.hsCanInterfaces[1]) + "\n"
+        "[INFO] HSCAN#0: " +
+        printed(m.hsCanInterfaces[0]) +
+        "\n"
+        "[INFO] HSCAN#1: " +
+        printed(m.hsCanInterfaces[1]) +
+        "\n"
         "[INFO] HSCAN#0 filter active\n"
         "[INFO]   channel=0, id=0x10\n"
         "[INFO]   channel=0, id=0x11\n"
@@ -276,49 +290,59 @@ TEST_F(ModuleQueriesTest, DumpWritesOneBlockPerOfferedBusInAFixedOrder) {
         "[INFO] --------------------   low speed CAN   -----------------------\n"
         "[INFO] Wake-Up: inactive, channels: 1\n"
         "[INFO] Keep-Awake: active, channels: 1\n"
-        "[INFO] LSCAN#0: " + printed(m.lsCanInterfaces[0]) + "\n"
+        "[INFO] LSCAN#0: " +
+        printed(m.lsCanInterfaces[0]) +
+        "\n"
         "[INFO] --------------------       MOST150       -----------------------\n" +
-        printed(m.most150Config) + "\n"
+        printed(m.most150Config) +
+        "\n"
         "[INFO] --------------------       MOST25        -----------------------\n" +
-        printed(m.most25Config) + "\n"
+        printed(m.most25Config) +
+        "\n"
         "[INFO] --------------------       ECL           -----------------------\n" +
-        printed(m.eclConfig) + "\n"
+        printed(m.eclConfig) +
+        "\n"
         "[INFO] --------------------       FlexRay       -----------------------\n" +
         printed(m.flexRayConfig) +
         "[INFO] --------------------         LIN         -----------------------\n"
         "[INFO] Wake-Up: inactive, channels: 0\n"
         "[INFO] Keep-Awake: inactive, channels: 0\n"
         "[INFO] NML: inactive, channels: 0\n"
-        "[INFO] LIN #0: " + printed(m.linInterfaces[0]) + "\n"
+        "[INFO] LIN #0: " +
+        printed(m.linInterfaces[0]) +
+        "\n"
         "[INFO] --------------------       Serial        -----------------------\n"
         "[INFO] Wake-Up: inactive, channels: 0\n"
         "[INFO] Keep-Awake: inactive, channels: 0\n"
         "[INFO] NML: inactive, channels: 0\n"
-        "[INFO] Serial#0: " + printed(m.serialInterfaces[0]) + "\n"
+        "[INFO] Serial#0: " +
+        printed(m.serialInterfaces[0]) +
+        "\n"
         "[INFO] --------------------       Analog        -----------------------\n" +
-        printed(m.analogConfig) + "\n"
+        printed(m.analogConfig) +
+        "\n"
         "[INFO] --------------------       Digital In    -----------------------\n" +
-        printed(m.digitalInConfig) + "\n"
+        printed(m.digitalInConfig) +
+        "\n"
         "[INFO] Without enhanced wake up configuration.\n"
         "[INFO] --------------------       Digital Out   -----------------------\n" +
-        printed(m.digitalOutConfig) + "\n"
+        printed(m.digitalOutConfig) +
+        "\n"
         "[INFO] --------------------       Wake up line   -----------------------\n" +
-        printed(m.wakeUpLineConfig) + "\n"
+        printed(m.wakeUpLineConfig) +
+        "\n"
         "[INFO] --------------------       Ethernet socket   -----------------------\n" +
         sockets +
         "[INFO] --------------------       Ethernet Spy   -----------------------\n"
         "[INFO] ieeeCompliant = false\n" +
-        printed(m.ethernetSpyChannels) +
-        "[INFO] --------------------       Ethernet RJ45   -----------------------\n" +
-        printed(m.rj45Channels) +
-        "[INFO] --------------------       Ethernet 100BASE-T1   -----------------------\n" +
+        printed(m.ethernetSpyChannels) + "[INFO] --------------------       Ethernet RJ45   -----------------------\n" +
+        printed(m.rj45Channels) + "[INFO] --------------------       Ethernet 100BASE-T1   -----------------------\n" +
         printed(m.eth100BaseT1Channels) +
         "[INFO] --------------------       Ethernet 1000BASE-T1   -----------------------\n" +
         printed(m.eth1000BaseT1Channels) +
         "[INFO] --------------------       Ethernet phy on Vanto Mini   -----------------------\n" +
-        printed(m.miniPhyChannels) +
-        "[INFO] --------------------       Testtool Config  ---------------------\n" + messages +
-        "[INFO] ==================== End of configuration ====================\n";
+        printed(m.miniPhyChannels) + "[INFO] --------------------       Testtool Config  ---------------------\n" +
+        messages + "[INFO] ==================== End of configuration ====================\n";
     EXPECT_EQ(dump, expected);
     EXPECT_EQ(m.ethernetSpyChannels.size(), 4u);
     EXPECT_NE(sockets.find("Name: E0"), std::string::npos);

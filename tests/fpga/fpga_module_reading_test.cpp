@@ -41,7 +41,6 @@ std::vector<unsigned> idsOf(const Records& records) {
 class ModuleReadingTest : public ModuleFileTest {};
 }  // namespace
 
-
 TEST_F(ModuleReadingTest, HighSpeedSectionReadsTheBusFileForItsChannelsGroupsAndLimits) {
     registerBus(HS_CAN_CLASS,
                 channel("<channelID>0</channelID><name>A</name><baudRate>250000</baudRate>"
@@ -229,7 +228,7 @@ TEST_F(ModuleReadingTest, DigitalInSectionPassesItsGroupsAndLimits) {
     EXPECT_EQ(channels[0].samplingInterval, 1000u);
     EXPECT_EQ(channels[0].threshold, 1000);
     EXPECT_EQ(channels[0].protocol, DigitalInChannel::PROTOCOL_WAKE_UP_LINE);  // ECL is not supported
-    EXPECT_TRUE(channels[0].polarity);                                        // active low is not supported
+    EXPECT_TRUE(channels[0].polarity);                                         // active low is not supported
     EXPECT_EQ(channels[1].threshold, 20000);
     EXPECT_EQ(channels[1].protocol, DigitalInChannel::PROTOCOL_WAKE_UP_LINE);
     EXPECT_EQ(channels[2].name, "DigitalIn");
@@ -333,7 +332,8 @@ TEST_F(ModuleReadingTest, SocketRangesReadTheSpyAndPhyFilesWithTheirBases) {
     auto module = read();
     ASSERT_TRUE(module->valid);
     // The first range has no socket type yet; its spy ports are still taken.
-    EXPECT_EQ(moduleErrors(), std::vector<std::string>{"[ERROR] FPGAConfigFile::endElement() Unexpected socket type: none"});
+    EXPECT_EQ(moduleErrors(),
+              std::vector<std::string>{"[ERROR] FPGAConfigFile::endElement() Unexpected socket type: none"});
     EXPECT_TRUE(module->ieeeCompliant);
 
     // Spy ports: numbered from each range's base (the automotive PHY records taken so far),

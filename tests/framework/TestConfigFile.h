@@ -36,8 +36,7 @@ public:
 
     // registerRoot: the root element is the first table entry (as every class does);
     // read: readConfigFile() at the end of the constructor.
-    explicit TestConfigFile(bool registerRoot = true, bool read = true)
-        : ConfigFileBase(CLASS, TAG_ROOT, nullptr) {
+    explicit TestConfigFile(bool registerRoot = true, bool read = true) : ConfigFileBase(CLASS, TAG_ROOT, nullptr) {
         if (registerRoot) addParsers({{TAG_ROOT, nullptr}});
         addParsers({
             {"name", new StringParser(&name)},
@@ -89,8 +88,8 @@ public:
     // The external schema location of the last read.
     std::string schemaLocation() const {
         if (!xmlReader) return std::string();
-        auto* value = static_cast<const XMLCh*>(
-            xmlReader->getProperty(xercesc::XMLUni::fgXercesSchemaExternalSchemaLocation));
+        auto* value =
+            static_cast<const XMLCh*>(xmlReader->getProperty(xercesc::XMLUni::fgXercesSchemaExternalSchemaLocation));
         return xmlToUtf8(value);
     }
 

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <fstream>
 #include <string>
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include "framework/ConfigFileAdmin.h"

@@ -15,7 +15,8 @@
 #include "support/OutputCapture.h"
 
 namespace {
-const std::string kInvalidLine = "[ERROR] ConfigFileBase::readConfigFile() invalid configuration file \"Test.xml\", using defaults";
+const std::string kInvalidLine =
+    "[ERROR] ConfigFileBase::readConfigFile() invalid configuration file \"Test.xml\", using defaults";
 const std::string kErrorPrefix = "[ERROR] ConfigFileBase::error() parsing XML configuration: ";
 const std::vector<std::string> kInvalidList = {"Invalid configuration file, using defaults"};
 
@@ -84,14 +85,19 @@ TEST_F(ConfigFileBaseTest, TextLinesKeepEveryLineWithoutCarriageReturnsOrEmptyLi
     // Every line is kept, the last one without a line end and long ones included.
     std::string exact(1023, 'a');
     std::string longer(3000, 'b');
-    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-                       "<TestConfiguration xmlns=\"urn:quorvel:configuration\">\r\n"
-                       "\r\n"
-                       "  <name>" + exact + "</name>\r\n"
-                       "\n"
-                       "  <!-- " + longer + " -->\n"
-                       "  <active>true</active>\n"
-                       "</TestConfiguration>";
+    std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+        "<TestConfiguration xmlns=\"urn:quorvel:configuration\">\r\n"
+        "\r\n"
+        "  <name>" +
+        exact +
+        "</name>\r\n"
+        "\n"
+        "  <!-- " +
+        longer +
+        " -->\n"
+        "  <active>true</active>\n"
+        "</TestConfiguration>";
     config.writeFile("Test.xml", text);
     TestConfigFile file;
     ASSERT_TRUE(file.valid);
@@ -139,8 +145,9 @@ TEST_F(ConfigFileBaseTest, InvalidReadReplacesTheListAClientHolds) {
 // Every kind of invalid file ends the same way: setDefaults(), the one-line text list and
 // the error line naming the instance file, whatever was parsed before the fault.
 TEST_F(ConfigFileBaseTest, InvalidFilesFallBackToDefaults) {
-    const std::string values = "<name>parsed</name><active>true</active><count>3</count><channels>4</channels>"
-                               "<Item><label>l</label></Item>";
+    const std::string values =
+        "<name>parsed</name><active>true</active><count>3</count><channels>4</channels>"
+        "<Item><label>l</label></Item>";
     struct Case {
         const char* what;
         std::string text;
@@ -151,8 +158,8 @@ TEST_F(ConfigFileBaseTest, InvalidFilesFallBackToDefaults) {
         {"not XML at all", "this is not a configuration file\n", true},
         {"element the schema lacks", testInstance(values + "<bogus/>"), true},
         {"wrong root element", TempConfig::instance("OtherConfiguration", values), true},
-        {"root in another namespace",
-         "<TestConfiguration xmlns=\"urn:other\"><name>x</name></TestConfiguration>\n", true},
+        {"root in another namespace", "<TestConfiguration xmlns=\"urn:other\"><name>x</name></TestConfiguration>\n",
+         true},
         {"common boolean type rejects the text", testInstance(values + "<active>yes</active>"), true},
         {"common CAN id type rejects the text", testInstance(values + "<canId>536870912</canId>"), true},
         {"integer parser rejects letters", testInstance(values + "<count>abc</count>"), false},
@@ -212,8 +219,8 @@ TEST_F(ConfigFileBaseTest, HandlerAbortIsReportedLikeASchemaError) {
     std::vector<std::string> log = out.lines();
     EXPECT_FALSE(file.valid);
     ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log[0], kErrorPrefix + "aborted by the start-tag handler in file " + config.path("Test.xml") +
-                          " at line: 4");
+    EXPECT_EQ(log[0],
+              kErrorPrefix + "aborted by the start-tag handler in file " + config.path("Test.xml") + " at line: 4");
     EXPECT_EQ(log[1], kInvalidLine);
 }
 
@@ -252,8 +259,10 @@ TEST_F(ConfigFileBaseTest, UnknownElementIsWarnedAndItsTextDropped) {
     std::vector<std::string> log = out.lines();
     EXPECT_TRUE(file.valid);
     EXPECT_EQ(file.name, "kept");
-    EXPECT_EQ(log, std::vector<std::string>{
-                       "[WARNING] ConfigFileBase::startElement() parsing XML configuration: read unknown element \"unknown\""});
+    EXPECT_EQ(
+        log,
+        std::vector<std::string>{
+            "[WARNING] ConfigFileBase::startElement() parsing XML configuration: read unknown element \"unknown\""});
 }
 
 TEST_F(ConfigFileBaseTest, ElementNamesCompareWithoutRegardToCase) {
@@ -468,8 +477,8 @@ TEST(ConfigFileBaseOverrides, BlankInTheSchemaDirectoryReadsThroughItsEscapedFor
     EXPECT_EQ(file.name, "through a blank");
     const std::string ns = ConfigFileInfo::QV_XML_NAMESPACE;
     const std::string escaped = parent.path("schema%20dir/");
-    EXPECT_EQ(file.schemaLocation(), ns + " " + escaped + "Test.xsd " + ns + " " + escaped + "Globals.xsd " + ns +
-                                         " " + escaped + "CANTypes.xsd");
+    EXPECT_EQ(file.schemaLocation(), ns + " " + escaped + "Test.xsd " + ns + " " + escaped + "Globals.xsd " + ns + " " +
+                                         escaped + "CANTypes.xsd");
 }
 
 TEST(ConfigFileBaseOverrides, SettersStoreTheirTexts) {

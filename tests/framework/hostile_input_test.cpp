@@ -68,26 +68,26 @@ std::string withDoctype(const std::string& doctype, const std::string& body) {
 TEST_F(HostileInputTest, ExternalResourcesAreNeverFetched) {
     LoopbackListener server;
     const std::string xsi = "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"";
-    expectInvalid("external entity from a local file",
-                  withDoctype("<!DOCTYPE TestConfiguration [<!ENTITY x SYSTEM \"file:///etc/hostname\">]>",
-                              "<name>&x;</name>"));
+    expectInvalid(
+        "external entity from a local file",
+        withDoctype("<!DOCTYPE TestConfiguration [<!ENTITY x SYSTEM \"file:///etc/hostname\">]>", "<name>&x;</name>"));
     expectInvalid("external entity from a server",
                   withDoctype("<!DOCTYPE TestConfiguration [<!ENTITY x SYSTEM \"" + server.url("/entity") + "\">]>",
                               "<name>&x;</name>"));
-    expectInvalid("external parameter entity",
-                  withDoctype("<!DOCTYPE TestConfiguration [<!ENTITY % p SYSTEM \"" + server.url("/p.dtd") +
-                                  "\"> %p;]>",
-                              "<name>x</name>"));
-    expectInvalid("external DTD",
-                  withDoctype("<!DOCTYPE TestConfiguration SYSTEM \"" + server.url("/evil.dtd") + "\">",
-                              "<name>x</name>"));
-    expectInvalid("foreign schema location on a server",
-                  testInstance("<name>x</name>", xsi + " xsi:schemaLocation=\"urn:evil " + server.url("/evil.xsd") + "\""));
-    expectInvalid("schema location without namespace on a server",
-                  testInstance("<name>x</name>", xsi + " xsi:noNamespaceSchemaLocation=\"" + server.url("/n.xsd") + "\""));
+    expectInvalid("external parameter entity", withDoctype("<!DOCTYPE TestConfiguration [<!ENTITY % p SYSTEM \"" +
+                                                               server.url("/p.dtd") + "\"> %p;]>",
+                                                           "<name>x</name>"));
+    expectInvalid("external DTD", withDoctype("<!DOCTYPE TestConfiguration SYSTEM \"" + server.url("/evil.dtd") + "\">",
+                                              "<name>x</name>"));
+    expectInvalid(
+        "foreign schema location on a server",
+        testInstance("<name>x</name>", xsi + " xsi:schemaLocation=\"urn:evil " + server.url("/evil.xsd") + "\""));
+    expectInvalid(
+        "schema location without namespace on a server",
+        testInstance("<name>x</name>", xsi + " xsi:noNamespaceSchemaLocation=\"" + server.url("/n.xsd") + "\""));
     expectInvalid("foreign schema location outside the schema directory",
-                  testInstance("<name>x</name>",
-                               xsi + " xsi:schemaLocation=\"urn:evil " + std::string(QVTEST_SAMPLE_DIR) + "/Globals.xsd\""));
+                  testInstance("<name>x</name>", xsi + " xsi:schemaLocation=\"urn:evil " +
+                                                     std::string(QVTEST_SAMPLE_DIR) + "/Globals.xsd\""));
     expectInvalid("XInclude of a server resource",
                   testInstance("<name>x</name><xi:include xmlns:xi=\"http://www.w3.org/2001/XInclude\" href=\"" +
                                server.url("/inc.xml") + "\"/>"));
@@ -103,18 +103,19 @@ TEST_F(HostileInputTest, EntityBombEndsAtOnce) {
     }
     doctype += "]>";
     expectInvalid("billion laughs", withDoctype(doctype, "<name>&a9;</name>"));
-    expectInvalid("internal entity", withDoctype("<!DOCTYPE TestConfiguration [<!ENTITY e \"v\">]>", "<name>&e;</name>"));
+    expectInvalid("internal entity",
+                  withDoctype("<!DOCTYPE TestConfiguration [<!ENTITY e \"v\">]>", "<name>&e;</name>"));
 }
 
 TEST_F(HostileInputTest, ForeignSchemaHintForTheConfigurationNamespaceIsIgnored) {
     // The namespace's grammar is loaded from the schema directory already; the hint fetches
     // nothing and the file stays what its content makes it.
     LoopbackListener server;
-    config.writeFile("Test.xml",
-                     testInstance("<name>x</name>", "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-                                                    "xsi:schemaLocation=\"" +
-                                                        std::string(ConfigFileInfo::QV_XML_NAMESPACE) + " " +
-                                                        server.url("/evil.xsd") + "\""));
+    config.writeFile("Test.xml", testInstance("<name>x</name>",
+                                              "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                                              "xsi:schemaLocation=\"" +
+                                                  std::string(ConfigFileInfo::QV_XML_NAMESPACE) + " " +
+                                                  server.url("/evil.xsd") + "\""));
     TestConfigFile file;
     EXPECT_TRUE(file.valid);
     EXPECT_EQ(file.name, "x");
@@ -168,9 +169,9 @@ TEST(HostileIndexFile, DoctypeInAnIndexFileMakesItInvalidAndFetchesNothing) {
     LoopbackListener server;
     TempConfig config;
     config.writeIndexFiles();
-    config.writeFile("DeviceConfiguration.xml",
-                     "<?xml version=\"1.0\"?>\n<!DOCTYPE Configuration SYSTEM \"" + server.url("/evil.dtd") +
-                         "\">\n<Configuration xmlns=\"" + ConfigFileInfo::QV_XML_NAMESPACE + "\"/>\n");
+    config.writeFile("DeviceConfiguration.xml", "<?xml version=\"1.0\"?>\n<!DOCTYPE Configuration SYSTEM \"" +
+                                                    server.url("/evil.dtd") + "\">\n<Configuration xmlns=\"" +
+                                                    ConfigFileInfo::QV_XML_NAMESPACE + "\"/>\n");
     config.setOverrides();
     CaptureStderr err;
     CaptureStdout out;

@@ -398,8 +398,8 @@ struct PolarityParser : KeywordParser<bool> {
 
 struct ModeParser : KeywordParser<uint32_t> {
     static constexpr KeywordEntry<uint32_t> KEYWORDS[] = {{"highSpeed", 0}, {"lowSpeed", 1}};
-    static constexpr KeywordRules<uint32_t> RULES =
-        KeywordRules<uint32_t>(KEYWORDS).fallback(2).plain("read unknown CAN transceiver mode: ", "CAN selector mode: ");
+    static constexpr KeywordRules<uint32_t> RULES = KeywordRules<uint32_t>(KEYWORDS).fallback(2).plain(
+        "read unknown CAN transceiver mode: ", "CAN selector mode: ");
     explicit ModeParser(uint32_t* target) : KeywordParser(target, RULES) {}
 };
 

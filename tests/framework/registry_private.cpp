@@ -53,9 +53,10 @@ TEST_F(ServiceFileTest, ServiceFileInTheFixedDirectoryRegistersTheServiceClass) 
     EXPECT_TRUE(admin.isAvailable(CC_SERVICE));
     std::ostringstream line;
     line << service;
-    EXPECT_EQ(line.str(), "[INFO] namespace: urn:quorvel:configuration | schema: Service.xsd | instance: Service.xml | "
-                          "configuration class: Service (QV internal) | schema directory: /opt/quorvel/etc/ | "
-                          "instance directory: /var/opt/quorvel/etc/");
+    EXPECT_EQ(line.str(),
+              "[INFO] namespace: urn:quorvel:configuration | schema: Service.xsd | instance: Service.xml | "
+              "configuration class: Service (QV internal) | schema directory: /opt/quorvel/etc/ | "
+              "instance directory: /var/opt/quorvel/etc/");
 }
 
 TEST_F(ServiceFileTest, InstanceOverrideDoesNotMoveTheServiceFile) {

@@ -23,81 +23,81 @@ struct ClassRow {
 
 // The class table as the index files and the dumps know it.
 const ClassRow kClassTable[] = {
-        {0, nullptr, "Unknown"},
-        {1, "ANALOG", "Analog"},
-        {2, "CAMERA", "Camera"},
-        {3, "CCPXCP", "CCP/XCP Configuration"},
-        {4, "CCPXCPMEASUREMENT", "CCP/XCP Measurement"},
-        {5, "CCPXCPSEQUENCE", "CCP/XCP Sequence"},
-        {6, "CHANNEL_MAPPING", "ChannelMapping"},
-        {7, "CLASS", "CLASS"},
-        {8, "COMPLEXFILTER", "Complex Filter"},
-        {9, "DBC", "DBC"},
-        {10, "DIAGSEQUENCE", "DIAG Sequence"},
-        {11, "DIAG_CFG", "DIAG Configuration"},
-        {12, "DIGITAL_IN", "Digital In"},
-        {13, "DIGITAL_OUT", "Digital Out"},
-        {14, "ECL", "ECL"},
-        {15, "ETHERNET", "Ethernet"},
-        {16, "ETHERNET_MINI_PHY", "Ethernet phy on Vanto Mini"},
-        {17, "ETHERNET_SOCKET", "Ethernet socket"},
-        {18, "EXT_MEM_DEV", "External memory device"},
-        {19, "FLEXRAY", "FlexRay"},
-        {20, "FPGAK", "FPGA-K"},
-        {21, "FPGAL", "FPGA-L"},
-        {22, "FPGAN", "FPGA-N"},
-        {23, "FPGAW", "FPGA-W"},
-        {24, "FPGAX1", "FPGA-X1"},
-        {25, "FPGAX12CANFD_MISC", "FPGA-X 12 CAN-FD misc"},
-        {26, "FPGAX2", "FPGA-X2"},
-        {27, "FPGAX20LIN", "FPGA-X 20 LIN"},
-        {28, "FPGAX3", "FPGA-X3"},
-        {29, "FPGAX4", "FPGA-X4"},
-        {30, "FPGAX4CANFD_MISC", "FPGA-X 4 CAN-FD misc"},
-        {31, "FPGAXCFD", "FPGA-X CAN-FD"},
-        {32, "FPGAXFR", "FPGA-X-FR"},
-        {33, "FPGAXM150", "FPGA-X-M150"},
-        {34, "FPGAXVANTOREMOTE", "FPGA-X Vanto Remote"},
-        {35, "FPGAXVANTOTOUCH", "FPGA-X Vanto Touch"},
-        {36, "FPGAXRCTOUCH", "FPGA-X-RC-Touch"},
-        {37, "FPGAY_A_ETH100", "FPGA-Y A Eth 100"},
-        {38, "FPGAY_A_ETH100_PLUS", "FPGA-Y A-Eth 100+"},
-        {39, "FPGAY_A_ETH1000_PLUS", "FPGA-Y A-Eth 1000+"},
-        {40, "FPGAY_TRACE_COLLECTOR", "FPGA-Y Trace Collector"},
-        {41, "FPGAYE_A_ETH100", "FPGA-YE A Eth 100"},
-        {42, "FPGAYE_A_ETH100_PLUS", "FPGA-YE A-Eth 100+"},
-        {43, "FPGAYE_A_ETH1000_PLUS", "FPGA-YE A-Eth 1000+"},
-        {44, "FPGAYN_A_ETH100_PLUS", "FPGA-YN A-Eth 100+"},
-        {45, "GENERAL", "General"},
-        {46, "GPS", "GPS"},
-        {47, "HS_CAN", "HS CAN"},
-        {48, "LIN", "LIN"},
-        {49, "LS_CAN", "LS CAN"},
-        {50, "MOST150", "MOST 150"},
-        {51, "MOST25", "MOST 25"},
-        {52, "MT_CAN", "Multitransceiver CAN"},
-        {53, "NAS", "NAS"},
-        {54, "NOTIFICATION", "Notification"},
-        {55, "OEM0", "OEM0"},
-        {56, "OEM1", "OEM1"},
-        {57, "ONLINE_STREAMING", "Online Streaming"},
-        {58, "ETHERNET_100BASE-T1", "Eth 100BASE-T1"},
-        {59, "ETHERNET_1000BASE-T1", "Eth 1000BASE-T1"},
-        {60, "ETHERNET_RJ45", "Eth RJ45"},
-        {61, "ETHERNET_SPY", "Eth Spy"},
-        {62, "PBSIGNALS", "PBSignals"},
-        {63, "POWERBACKUP", "PowerBackup"},
-        {64, "REMOTE", "Remote"},
-        {65, "SERIAL", "Serial"},
-        {66, "QFX", "QFX"},
-        {67, nullptr, "Service (QV internal)"},
-        {68, "TRIGGER", "Trigger"},
-        {69, "QMD", "QMD"},
-        {70, "QRN", "QRN"},
-        {71, "TTY", "TTY"},
-        {72, "WAKEUPLINE", "Wake Up Line"},
-        {73, "WEBAPP", "Web Application"},
-        {74, "WLAN", "WLAN"},
+    {0, nullptr, "Unknown"},
+    {1, "ANALOG", "Analog"},
+    {2, "CAMERA", "Camera"},
+    {3, "CCPXCP", "CCP/XCP Configuration"},
+    {4, "CCPXCPMEASUREMENT", "CCP/XCP Measurement"},
+    {5, "CCPXCPSEQUENCE", "CCP/XCP Sequence"},
+    {6, "CHANNEL_MAPPING", "ChannelMapping"},
+    {7, "CLASS", "CLASS"},
+    {8, "COMPLEXFILTER", "Complex Filter"},
+    {9, "DBC", "DBC"},
+    {10, "DIAGSEQUENCE", "DIAG Sequence"},
+    {11, "DIAG_CFG", "DIAG Configuration"},
+    {12, "DIGITAL_IN", "Digital In"},
+    {13, "DIGITAL_OUT", "Digital Out"},
+    {14, "ECL", "ECL"},
+    {15, "ETHERNET", "Ethernet"},
+    {16, "ETHERNET_MINI_PHY", "Ethernet phy on Vanto Mini"},
+    {17, "ETHERNET_SOCKET", "Ethernet socket"},
+    {18, "EXT_MEM_DEV", "External memory device"},
+    {19, "FLEXRAY", "FlexRay"},
+    {20, "FPGAK", "FPGA-K"},
+    {21, "FPGAL", "FPGA-L"},
+    {22, "FPGAN", "FPGA-N"},
+    {23, "FPGAW", "FPGA-W"},
+    {24, "FPGAX1", "FPGA-X1"},
+    {25, "FPGAX12CANFD_MISC", "FPGA-X 12 CAN-FD misc"},
+    {26, "FPGAX2", "FPGA-X2"},
+    {27, "FPGAX20LIN", "FPGA-X 20 LIN"},
+    {28, "FPGAX3", "FPGA-X3"},
+    {29, "FPGAX4", "FPGA-X4"},
+    {30, "FPGAX4CANFD_MISC", "FPGA-X 4 CAN-FD misc"},
+    {31, "FPGAXCFD", "FPGA-X CAN-FD"},
+    {32, "FPGAXFR", "FPGA-X-FR"},
+    {33, "FPGAXM150", "FPGA-X-M150"},
+    {34, "FPGAXVANTOREMOTE", "FPGA-X Vanto Remote"},
+    {35, "FPGAXVANTOTOUCH", "FPGA-X Vanto Touch"},
+    {36, "FPGAXRCTOUCH", "FPGA-X-RC-Touch"},
+    {37, "FPGAY_A_ETH100", "FPGA-Y A Eth 100"},
+    {38, "FPGAY_A_ETH100_PLUS", "FPGA-Y A-Eth 100+"},
+    {39, "FPGAY_A_ETH1000_PLUS", "FPGA-Y A-Eth 1000+"},
+    {40, "FPGAY_TRACE_COLLECTOR", "FPGA-Y Trace Collector"},
+    {41, "FPGAYE_A_ETH100", "FPGA-YE A Eth 100"},
+    {42, "FPGAYE_A_ETH100_PLUS", "FPGA-YE A-Eth 100+"},
+    {43, "FPGAYE_A_ETH1000_PLUS", "FPGA-YE A-Eth 1000+"},
+    {44, "FPGAYN_A_ETH100_PLUS", "FPGA-YN A-Eth 100+"},
+    {45, "GENERAL", "General"},
+    {46, "GPS", "GPS"},
+    {47, "HS_CAN", "HS CAN"},
+    {48, "LIN", "LIN"},
+    {49, "LS_CAN", "LS CAN"},
+    {50, "MOST150", "MOST 150"},
+    {51, "MOST25", "MOST 25"},
+    {52, "MT_CAN", "Multitransceiver CAN"},
+    {53, "NAS", "NAS"},
+    {54, "NOTIFICATION", "Notification"},
+    {55, "OEM0", "OEM0"},
+    {56, "OEM1", "OEM1"},
+    {57, "ONLINE_STREAMING", "Online Streaming"},
+    {58, "ETHERNET_100BASE-T1", "Eth 100BASE-T1"},
+    {59, "ETHERNET_1000BASE-T1", "Eth 1000BASE-T1"},
+    {60, "ETHERNET_RJ45", "Eth RJ45"},
+    {61, "ETHERNET_SPY", "Eth Spy"},
+    {62, "PBSIGNALS", "PBSignals"},
+    {63, "POWERBACKUP", "PowerBackup"},
+    {64, "REMOTE", "Remote"},
+    {65, "SERIAL", "Serial"},
+    {66, "QFX", "QFX"},
+    {67, nullptr, "Service (QV internal)"},
+    {68, "TRIGGER", "Trigger"},
+    {69, "QMD", "QMD"},
+    {70, "QRN", "QRN"},
+    {71, "TTY", "TTY"},
+    {72, "WAKEUPLINE", "Wake Up Line"},
+    {73, "WEBAPP", "Web Application"},
+    {74, "WLAN", "WLAN"},
 };
 
 std::string dump(const ConfigFileAdmin& admin) {
@@ -179,16 +179,18 @@ TEST(ConfigFileInfo, PrinterWritesOneLineWithTheOptionalPartsWhenSet) {
     info.schema = "Analog.xsd";
     info.instance = "Analog.xml";
     info.configClass = CC_ANALOG;
-    EXPECT_EQ(recordLine(info), "[INFO] namespace: " + kNs + " | schema: Analog.xsd | instance: Analog.xml | "
-                                "configuration class: Analog");
+    EXPECT_EQ(recordLine(info), "[INFO] namespace: " + kNs +
+                                    " | schema: Analog.xsd | instance: Analog.xml | "
+                                    "configuration class: Analog");
 
     info.schemaDirectory = "/s/";
     info.instanceDirectory = "/i/";
     info.devicePaths = {"/dev/a", "/dev/b"};
     info.traceDirectory = "/t/";
-    EXPECT_EQ(recordLine(info), "[INFO] namespace: " + kNs + " | schema: Analog.xsd | instance: Analog.xml | "
-                                "configuration class: Analog | schema directory: /s/ | instance directory: /i/ | "
-                                "device path: /dev/a | device path: /dev/b | trace directory: /t/");
+    EXPECT_EQ(recordLine(info), "[INFO] namespace: " + kNs +
+                                    " | schema: Analog.xsd | instance: Analog.xml | "
+                                    "configuration class: Analog | schema directory: /s/ | instance directory: /i/ | "
+                                    "device path: /dev/a | device path: /dev/b | trace directory: /t/");
 
     ConfigFileInfo copy = info;
     info.reset();
@@ -295,23 +297,32 @@ TEST_F(RegistryTest, ReadsBothIndexFilesIntoTheirMaps) {
     lines.insert(lines.end(), firmware.begin(), firmware.end());
     EXPECT_EQ(*admin.fileLines, lines);
 
-    EXPECT_EQ(dump(admin),
-              "[INFO] ==================== Configuration meta data ==================\n"
-              "[INFO] XSD version: 2.0\n"
-              "[INFO]\n"
-              "[INFO] -------------------- Device Configuration ---------------------\n"
-              "[INFO] namespace: " + kNs + " | schema: Analog.xsd | instance: Analog.xml | configuration class: Analog"
-              " | schema directory: /data/schemas/ | instance directory: /data/instances/ | device path: /dev/qvfpga0"
-              " | device path: /dev/qvfpga1 | trace directory: /data/trace/\n"
-              "[INFO] namespace: " + kNs + " | schema: HsCan.xsd | instance: HsCan.xml | configuration class: HS CAN\n"
-              "[INFO]\n"
-              "[INFO] -------------------- Firmware Configuration -------------------\n"
-              "[INFO] namespace: " + kNs + " | schema: FwAnalog.xsd | instance: FwAnalog.xml | configuration class: Analog\n"
-              "[INFO] namespace: " + kNs + " | schema: General.xsd | instance: General.xml | configuration class: General\n"
-              "[INFO]\n"
-              "[INFO] -------------------- Firmware Components ---------------------\n"
-              "[INFO] kernel-5.10 rootfs-3.2\n"
-              "[INFO] ==================== End of configuration ====================\n");
+    EXPECT_EQ(
+        dump(admin),
+        "[INFO] ==================== Configuration meta data ==================\n"
+        "[INFO] XSD version: 2.0\n"
+        "[INFO]\n"
+        "[INFO] -------------------- Device Configuration ---------------------\n"
+        "[INFO] namespace: " +
+            kNs +
+            " | schema: Analog.xsd | instance: Analog.xml | configuration class: Analog"
+            " | schema directory: /data/schemas/ | instance directory: /data/instances/ | device path: /dev/qvfpga0"
+            " | device path: /dev/qvfpga1 | trace directory: /data/trace/\n"
+            "[INFO] namespace: " +
+            kNs +
+            " | schema: HsCan.xsd | instance: HsCan.xml | configuration class: HS CAN\n"
+            "[INFO]\n"
+            "[INFO] -------------------- Firmware Configuration -------------------\n"
+            "[INFO] namespace: " +
+            kNs +
+            " | schema: FwAnalog.xsd | instance: FwAnalog.xml | configuration class: Analog\n"
+            "[INFO] namespace: " +
+            kNs +
+            " | schema: General.xsd | instance: General.xml | configuration class: General\n"
+            "[INFO]\n"
+            "[INFO] -------------------- Firmware Components ---------------------\n"
+            "[INFO] kernel-5.10 rootfs-3.2\n"
+            "[INFO] ==================== End of configuration ====================\n");
 }
 
 TEST_F(RegistryTest, EmptyOrAbsentNamespaceBecomesTheConfigurationNamespace) {
@@ -356,10 +367,10 @@ TEST_F(RegistryTest, UnknownClassNameEmptiesThatIndexFile) {
 
 TEST_F(RegistryTest, InvalidFirmwareIndexEmptiesOnlyTheFirmwareMap) {
     config.addRecord(TempConfig::Device, record("ANALOG", "Analog.xsd", "Analog.xml"));
-    config.writeFile("FirmwareConfiguration.xml",
-                     "<Configuration xmlns=\"" + kNs + "\">\n"
-                     "  <component>outside its list</component>\n"
-                     "</Configuration>\n");
+    config.writeFile("FirmwareConfiguration.xml", "<Configuration xmlns=\"" + kNs +
+                                                      "\">\n"
+                                                      "  <component>outside its list</component>\n"
+                                                      "</Configuration>\n");
     config.setOverrides();
     Built built = build();
     ConfigFileAdmin& admin = *built.admin;
@@ -375,9 +386,10 @@ TEST_F(RegistryTest, InvalidFirmwareIndexEmptiesOnlyTheFirmwareMap) {
 
 TEST_F(RegistryTest, RecordElementsInAnotherOrderAreASchemaError) {
     config.writeFile("DeviceConfiguration.xml",
-                     "<Configuration xmlns=\"" + kNs + "\"><ConfigurationFile><instance>A.xml</instance>"
-                     "<schema>A.xsd</schema><configurationClass>ANALOG</configurationClass></ConfigurationFile>"
-                     "</Configuration>\n");
+                     "<Configuration xmlns=\"" + kNs +
+                         "\"><ConfigurationFile><instance>A.xml</instance>"
+                         "<schema>A.xsd</schema><configurationClass>ANALOG</configurationClass></ConfigurationFile>"
+                         "</Configuration>\n");
     config.setOverrides();
     ConfigFileAdmin& admin = *build().admin;
     EXPECT_TRUE(admin.deviceFileInfos.empty());
@@ -479,11 +491,12 @@ TEST_F(RegistryTest, ReadingAnIndexAgainAddsOnlyNewClasses) {
     const ConfigFileInfo* analog = admin.getFileInfo(CC_ANALOG);
 
     config.writeFile("DeviceConfiguration.xml",
-                     "<Configuration xmlns=\"" + kNs + "\">"
-                     "<ConfigurationFile><schema>New.xsd</schema><instance>New.xml</instance>"
-                     "<configurationClass>ANALOG</configurationClass></ConfigurationFile>"
-                     "<ConfigurationFile><schema>Lin.xsd</schema><instance>Lin.xml</instance>"
-                     "<configurationClass>LIN</configurationClass></ConfigurationFile></Configuration>\n");
+                     "<Configuration xmlns=\"" + kNs +
+                         "\">"
+                         "<ConfigurationFile><schema>New.xsd</schema><instance>New.xml</instance>"
+                         "<configurationClass>ANALOG</configurationClass></ConfigurationFile>"
+                         "<ConfigurationFile><schema>Lin.xsd</schema><instance>Lin.xml</instance>"
+                         "<configurationClass>LIN</configurationClass></ConfigurationFile></Configuration>\n");
     admin.readConfigFile(true);
     EXPECT_EQ(admin.getFileInfo(CC_ANALOG), analog);
     EXPECT_EQ(analog->schema, "Analog.xsd");
@@ -496,9 +509,10 @@ TEST_F(RegistryTest, IndexFilesAreFoundInASchemaDirectoryWithBlanks) {
     const std::string dir = parent.path("my configuration/");
     parent.writeFile("my configuration/Configuration.xsd", TempConfig::readSample("Configuration.xsd"));
     parent.writeFile("my configuration/DeviceConfiguration.xml",
-                     "<Configuration xmlns=\"" + kNs + "\"><ConfigurationFile><schema>A.xsd</schema>"
-                     "<instance>A.xml</instance><configurationClass>ANALOG</configurationClass>"
-                     "</ConfigurationFile></Configuration>\n");
+                     "<Configuration xmlns=\"" + kNs +
+                         "\"><ConfigurationFile><schema>A.xsd</schema>"
+                         "<instance>A.xml</instance><configurationClass>ANALOG</configurationClass>"
+                         "</ConfigurationFile></Configuration>\n");
     parent.writeFile("my configuration/FirmwareConfiguration.xml", "<Configuration xmlns=\"" + kNs + "\"/>\n");
     config.setOverrides(dir, config.dir());
     Built built = build();

@@ -46,22 +46,25 @@ TEST(SampleConfiguration, IndexFilesReadCleanly) {
 
 TEST(SampleConfiguration, IndexSchemaTakesTheTopLevelElementsInAnyOrder) {
     TempConfig config;
-    config.writeFile("DeviceConfiguration.xml",
-                     "<Configuration xmlns=\"" + kNs + "\">\n"
-                     "  <FirmwareComponents/>\n"
-                     "  <ConfigurationFile><schema>A.xsd</schema><instance>A.xml</instance>"
-                     "<configurationClass>analog</configurationClass></ConfigurationFile>\n"
-                     "  <XSDVersion>3.1</XSDVersion>\n"
-                     "  <ConfigurationFile><namespace>urn:x</namespace><schema>L.xsd</schema><instance>L.xml</instance>"
-                     "<schemaDirectory>/s/</schemaDirectory><instanceDirectory>/i/</instanceDirectory>"
-                     "<configurationClass>LIN</configurationClass><devicePath>/dev/a</devicePath>"
-                     "<devicePath>/dev/b</devicePath><traceDirectory>/t/</traceDirectory></ConfigurationFile>\n"
-                     "  <FirmwareComponents><component>a</component></FirmwareComponents>\n"
-                     "</Configuration>\n");
+    config.writeFile(
+        "DeviceConfiguration.xml",
+        "<Configuration xmlns=\"" + kNs +
+            "\">\n"
+            "  <FirmwareComponents/>\n"
+            "  <ConfigurationFile><schema>A.xsd</schema><instance>A.xml</instance>"
+            "<configurationClass>analog</configurationClass></ConfigurationFile>\n"
+            "  <XSDVersion>3.1</XSDVersion>\n"
+            "  <ConfigurationFile><namespace>urn:x</namespace><schema>L.xsd</schema><instance>L.xml</instance>"
+            "<schemaDirectory>/s/</schemaDirectory><instanceDirectory>/i/</instanceDirectory>"
+            "<configurationClass>LIN</configurationClass><devicePath>/dev/a</devicePath>"
+            "<devicePath>/dev/b</devicePath><traceDirectory>/t/</traceDirectory></ConfigurationFile>\n"
+            "  <FirmwareComponents><component>a</component></FirmwareComponents>\n"
+            "</Configuration>\n");
     // A record needs its schema, instance and class.
     config.writeFile("FirmwareConfiguration.xml",
-                     "<Configuration xmlns=\"" + kNs + "\"><ConfigurationFile><schema>G.xsd</schema>"
-                     "<configurationClass>GENERAL</configurationClass></ConfigurationFile></Configuration>\n");
+                     "<Configuration xmlns=\"" + kNs +
+                         "\"><ConfigurationFile><schema>G.xsd</schema>"
+                         "<configurationClass>GENERAL</configurationClass></ConfigurationFile></Configuration>\n");
     config.setOverrides();
     CaptureStderr err;
     CaptureStdout out;

@@ -91,8 +91,9 @@ TEST(ParserTable, OrderedDescendingWithoutRegardToCaseAndFirstRegistrationWins) 
     TestConfigFile file(/*registerRoot=*/true, /*read=*/false);
     std::vector<std::string> names;
     for (const auto& entry : file.table()) names.push_back(entry.first);
-    std::vector<std::string> expected = {"value", "TestConfiguration", "passwordHash", "password", "name",  "label",
-                                         "Item",  "count",             "channels",     "canId",    "active", "abort"};
+    std::vector<std::string> expected = {
+        "value", "TestConfiguration", "passwordHash", "password", "name", "label", "Item",
+        "count", "channels",          "canId",        "active",   "abort"};
     EXPECT_EQ(names, expected);
 
     // A name already in the table, in any case, keeps its first parser.
@@ -122,9 +123,8 @@ TEST(StringParser, StartTagEmptiesAndEveryRunIsAppended) {
 
 TEST(BoolParser, OnlyTrueAndOneAreTrueAndNothingIsRejected) {
     const std::pair<const char*, bool> cases[] = {
-        {"true", true},   {"1", true},       {"TRUE", false}, {"True", false}, {" 1", false},
-        {"1 ", false},    {" true", false},  {"yes", false},  {"false", false}, {"0", false},
-        {"", false},      {"10", false},
+        {"true", true},   {"1", true},    {"TRUE", false},  {"True", false}, {" 1", false}, {"1 ", false},
+        {" true", false}, {"yes", false}, {"false", false}, {"0", false},    {"", false},   {"10", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
@@ -139,9 +139,8 @@ TEST(BoolParser, OnlyTrueAndOneAreTrueAndNothingIsRejected) {
 
 TEST(DoubleParser, ReadsTheLeadingNumberAndNeverRejects) {
     const std::pair<const char*, double> cases[] = {
-        {"87.5", 87.5}, {"  -0.25", -0.25}, {"2.5e3 volts", 2500.0}, {"1e", 1.0},
-        {"abc", 0.0},   {"", 0.0},          {"+.5", 0.5},            {"0x10", 16.0},
-        {"1,5", 1.0},
+        {"87.5", 87.5}, {"  -0.25", -0.25}, {"2.5e3 volts", 2500.0}, {"1e", 1.0},  {"abc", 0.0},
+        {"", 0.0},      {"+.5", 0.5},       {"0x10", 16.0},          {"1,5", 1.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
@@ -426,8 +425,12 @@ TEST(PasswordParser, WithoutAKeyTheTargetStaysEmptyAndTheTextIsAccepted) {
 TEST(Utf8ToIsoConverter, ConvertsToLatin1) {
     std::string target;
     CFB::Utf8ToIsoConverter parser(&target);
-    EXPECT_TRUE(feed(parser, "Gr\xc3\xbc\xc3\x9f" "e"));
-    EXPECT_EQ(target, "Gr\xfc\xdf" "e");
+    EXPECT_TRUE(feed(parser,
+                     "Gr\xc3\xbc\xc3\x9f"
+                     "e"));
+    EXPECT_EQ(target,
+              "Gr\xfc\xdf"
+              "e");
     EXPECT_TRUE(feed(parser, "plain"));
     EXPECT_EQ(target, "plain");
     EXPECT_TRUE(feed(parser, ""));

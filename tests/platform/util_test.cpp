@@ -203,8 +203,8 @@ TEST_F(DESTest, WithoutAKeyNothingIsDecrypted) {
 
 TEST_F(DESTest, TextThatIsNotWholeHexadecimalBlocksIsRefused) {
     ASSERT_TRUE(DES::setKey("testkey1"));
-    for (const char* text : {"", "24DC9C97159B5C4", "24DC9C97159B5C", "24DC9C97159B5CZZ", "0x24DC9C97159B5C41",
-                             "24DC9C97 159B5C41"}) {
+    for (const char* text :
+         {"", "24DC9C97159B5C4", "24DC9C97159B5C", "24DC9C97159B5CZZ", "0x24DC9C97159B5C41", "24DC9C97 159B5C41"}) {
         std::string plain = "stale";
         EXPECT_FALSE(DES::decrypt(text, plain)) << text;
         EXPECT_EQ(plain, "") << text;

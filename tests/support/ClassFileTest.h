@@ -79,9 +79,7 @@ protected:
     void write(const ClassFiles& cls, const std::string& body, const std::string& attributes = "") const {
         config.writeFile(cls.instance, TempConfig::instance(cls.root, body, attributes));
     }
-    void write(const std::string& body, const std::string& attributes = "") const {
-        write(current, body, attributes);
-    }
+    void write(const std::string& body, const std::string& attributes = "") const { write(current, body, attributes); }
     // Copies the sample instance of the class (the current one) into the instance directory.
     void writeSample(const ClassFiles& cls) const { config.copySample(cls.instance); }
     void writeSample() const { writeSample(current); }

@@ -14,8 +14,7 @@ inline const ClassFiles SERIAL_CLASS{"SERIAL", "Serial.xsd", "Serial.xml", "Seri
 // Analog, digital input and output, ECL.
 inline const ClassFiles ANALOG_CLASS{"ANALOG", "Analog.xsd", "Analog.xml", "AnalogConfiguration"};
 inline const ClassFiles DIGITAL_IN_CLASS{"DIGITAL_IN", "DigitalIn.xsd", "DigitalIn.xml", "DigitalInConfiguration"};
-inline const ClassFiles DIGITAL_OUT_CLASS{"DIGITAL_OUT", "DigitalOut.xsd", "DigitalOut.xml",
-                                          "DigitalOutConfiguration"};
+inline const ClassFiles DIGITAL_OUT_CLASS{"DIGITAL_OUT", "DigitalOut.xsd", "DigitalOut.xml", "DigitalOutConfiguration"};
 inline const ClassFiles ECL_CLASS{"ECL", "ECL.xsd", "ECL.xml", "EclConfiguration"};
 
 // FlexRay, MOST, TTY and wake-up line.
@@ -23,8 +22,7 @@ inline const ClassFiles FLEXRAY_CLASS{"FLEXRAY", "FlexRay.xsd", "FlexRay.xml", "
 inline const ClassFiles MOST25_CLASS{"MOST25", "MOST25.xsd", "MOST25.xml", "MOST25Configuration"};
 inline const ClassFiles MOST150_CLASS{"MOST150", "MOST150.xsd", "MOST150.xml", "MOST150Configuration"};
 inline const ClassFiles TTY_CLASS{"TTY", "TTY.xsd", "TTY.xml", "TTYConfiguration"};
-inline const ClassFiles WAKEUPLINE_CLASS{"WAKEUPLINE", "WakeUpLine.xsd", "WakeUpLine.xml",
-                                         "WakeUpLineConfiguration"};
+inline const ClassFiles WAKEUPLINE_CLASS{"WAKEUPLINE", "WakeUpLine.xsd", "WakeUpLine.xml", "WakeUpLineConfiguration"};
 
 // Ethernet: the interface file (firmware index), the PHY, socket and spy files.
 inline const ClassFiles ETHERNET_CLASS{"ETHERNET", "Ethernet.xsd", "Ethernet.xml", "EthernetConfiguration",

@@ -132,16 +132,19 @@ void TempConfig::writeIndex(Index index) const {
     if (!xsdVersion[index].empty()) xml << "  <XSDVersion>" << escape(xsdVersion[index]) << "</XSDVersion>\n";
     for (const Record& r : records[index]) {
         xml << "  <ConfigurationFile>\n";
-        if (!r.nameSpace.empty() || r.writeNamespace) xml << "    <namespace>" << escape(r.nameSpace) << "</namespace>\n";
+        if (!r.nameSpace.empty() || r.writeNamespace)
+            xml << "    <namespace>" << escape(r.nameSpace) << "</namespace>\n";
         xml << "    <schema>" << escape(r.schema) << "</schema>\n";
         xml << "    <instance>" << escape(r.instance) << "</instance>\n";
-        if (!r.schemaDirectory.empty()) xml << "    <schemaDirectory>" << escape(r.schemaDirectory) << "</schemaDirectory>\n";
+        if (!r.schemaDirectory.empty())
+            xml << "    <schemaDirectory>" << escape(r.schemaDirectory) << "</schemaDirectory>\n";
         if (!r.instanceDirectory.empty()) {
             xml << "    <instanceDirectory>" << escape(r.instanceDirectory) << "</instanceDirectory>\n";
         }
         xml << "    <configurationClass>" << escape(r.configurationClass) << "</configurationClass>\n";
         for (const std::string& p : r.devicePaths) xml << "    <devicePath>" << escape(p) << "</devicePath>\n";
-        if (!r.traceDirectory.empty()) xml << "    <traceDirectory>" << escape(r.traceDirectory) << "</traceDirectory>\n";
+        if (!r.traceDirectory.empty())
+            xml << "    <traceDirectory>" << escape(r.traceDirectory) << "</traceDirectory>\n";
         xml << "  </ConfigurationFile>\n";
     }
     if (index == Firmware && !components.empty()) {
@@ -172,8 +175,8 @@ std::string TempConfig::classSchema(const std::string& root, const std::string& 
                                     const std::string& declarations) {
     std::ostringstream xsd;
     xsd << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns:qvzl=\""
-        << ConfigFileInfo::QV_XML_NAMESPACE << "\"\n"
+        << "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns:qvzl=\"" << ConfigFileInfo::QV_XML_NAMESPACE
+        << "\"\n"
         << "           targetNamespace=\"" << ConfigFileInfo::QV_XML_NAMESPACE
         << "\" elementFormDefault=\"qualified\">\n"
         << "  <xs:include schemaLocation=\"Globals.xsd\"/>\n"
@@ -202,7 +205,7 @@ std::string TempConfig::instance(const std::string& root, const std::string& bod
     std::ostringstream xml;
     xml << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         << "<" << root << " xmlns=\"" << ConfigFileInfo::QV_XML_NAMESPACE << "\" xmlns:qvzl=\""
-        << ConfigFileInfo::QV_XML_NAMESPACE << "\"" << (attributes.empty() ? "" : " ") << attributes << ">"
-        << body << "</" << root << ">\n";
+        << ConfigFileInfo::QV_XML_NAMESPACE << "\"" << (attributes.empty() ? "" : " ") << attributes << ">" << body
+        << "</" << root << ">\n";
     return xml.str();
 }

@@ -91,8 +91,7 @@ public:
 
     // An instance document: the XML declaration, then the root element in the configuration
     // namespace with the prefix qvzl bound to it, the given attributes and body, and a line end.
-    static std::string instance(const std::string& root, const std::string& body,
-                                const std::string& attributes = "");
+    static std::string instance(const std::string& root, const std::string& body, const std::string& attributes = "");
 
     // Text of a file of the sample configuration.
     static std::string readSample(const std::string& name);

@@ -87,8 +87,8 @@ void printUnknownEnum(std::ostream& out, int value) {
     out << "unknown value " << value;
 }
 
-void hexdump(std::ostream& out, const void* data, size_t length, const std::string& prefix,
-             unsigned bytesPerLine, unsigned startOffset, bool showAscii) {
+void hexdump(std::ostream& out, const void* data, size_t length, const std::string& prefix, unsigned bytesPerLine,
+             unsigned startOffset, bool showAscii) {
     if (bytesPerLine == 0) bytesPerLine = 16;
     const auto* bytes = static_cast<const unsigned char*>(data);
     std::ios flags(nullptr);

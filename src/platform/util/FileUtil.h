@@ -23,5 +23,5 @@ void printUnknownEnum(std::ostream& out, int value);
 
 // Hex dump of length bytes, bytesPerLine per line, each line starting with prefix and the
 // offset (counted from startOffset); showAscii adds the printable characters.
-void hexdump(std::ostream& out, const void* data, size_t length, const std::string& prefix,
-             unsigned bytesPerLine = 16, unsigned startOffset = 0, bool showAscii = true);
+void hexdump(std::ostream& out, const void* data, size_t length, const std::string& prefix, unsigned bytesPerLine = 16,
+             unsigned startOffset = 0, bool showAscii = true);
