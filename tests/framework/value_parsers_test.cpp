@@ -11,6 +11,8 @@
 #include <xercesc/util/NumberFormatException.hpp>
 
 #include "framework/TestConfigFile.h"
+#include "platform/messages/CCP_CRO_Message.h"
+#include "platform/messages/XCP_Message.h"
 #include "platform/util/DES.h"
 #include "support/DebugLevel.h"
 #include "support/OutputCapture.h"
@@ -232,8 +234,6 @@ TEST(IntParser, LongHasTheDevicesThirtyTwoBitRangeOnEveryAbi) {
 // ---------------------------------------------------------------------------------------
 // Hexadecimal integers
 
-enum TestCommand : uint32_t { TEST_COMMAND_NONE = 0 };
-
 TEST(HexParser, ReadsDigitsWithOrWithoutPrefix) {
     checkNumbers<CFB::HexParser<unsigned int>, unsigned int>({
         {"1F", true, 31},
@@ -263,15 +263,21 @@ TEST(HexParser, ReadsDigitsWithOrWithoutPrefix) {
     });
 }
 
-TEST(HexParser, EnumerationsAreReadAsInt) {
-    TestCommand target = TEST_COMMAND_NONE;
-    CFB::HexParser<TestCommand> parser(&target);
+template <class Command>
+void checkCommandCodes() {
+    Command target = static_cast<Command>(0);
+    CFB::HexParser<Command> parser(&target);
     EXPECT_TRUE(feed(parser, "0x12"));
     EXPECT_EQ(static_cast<uint32_t>(target), 0x12u);
     EXPECT_TRUE(feed(parser, "7fffffff"));
     EXPECT_EQ(static_cast<uint32_t>(target), 0x7FFFFFFFu);
     EXPECT_FALSE(feed(parser, "zz"));
     EXPECT_FALSE(feed(parser, "80000000"));  // beyond int
+}
+
+TEST(HexParser, CommandCodesAreReadAsInt) {
+    checkCommandCodes<CCP_CRO_Message::cmdCode_t>();
+    checkCommandCodes<XCP_Message::cmdCode_t>();
 }
 
 // ---------------------------------------------------------------------------------------
