@@ -5,26 +5,15 @@
 namespace ccp_xcp {
 
 using detail::Fields;
-using detail::writeFormatted;
+using detail::printFields;
 
 namespace {
-// A method or table of one kind: label, the base class's fields, then own(Fields&).
-template <class Own>
-void printConversion(std::ostream& out, const char* label, const CompuMethodBase& method, Own own) {
-    writeFormatted(out, [&](std::ostream& text) {
-        Fields f(text, label);
-        f("id", method.id)("format", method.format)("unit", method.unit);
-        own(f);
-    });
+void methodFields(Fields& f, const CompuMethodBase& method) {
+    f("id", method.id)("format", method.format)("unit", method.unit);
 }
 
-template <class Own>
-void printConversion(std::ostream& out, const char* label, const CompuTabBase& table, Own own) {
-    writeFormatted(out, [&](std::ostream& text) {
-        Fields f(text, label);
-        f("id", table.id)("defaultValue", table.defaultValue);
-        own(f);
-    });
+void tableFields(Fields& f, const CompuTabBase& table) {
+    f("id", table.id)("defaultValue", table.defaultValue);
 }
 
 // rows=[row; row; ...], each row written by row(std::ostream&, const Row&).
@@ -42,37 +31,48 @@ void rowFields(Fields& f, const std::vector<Row>& rows, Write row) {
 }  // namespace
 
 void CompuMethodBase::print(std::ostream& out) const {
-    printConversion(out, "conversion method", *this, [](Fields&) {});
+    printFields(out, "conversion method", [this](Fields& f) { methodFields(f, *this); });
 }
 
 void IdenticalCompuMethod::print(std::ostream& out) const {
-    printConversion(out, "identical method", *this, [](Fields&) {});
+    printFields(out, "identical method", [this](Fields& f) { methodFields(f, *this); });
 }
 
 void LinearCompuMethod::print(std::ostream& out) const {
-    printConversion(out, "linear method", *this, [this](Fields& f) { f("factor", factor)("offset", offset); });
+    printFields(out, "linear method", [this](Fields& f) {
+        methodFields(f, *this);
+        f("factor", factor)("offset", offset);
+    });
 }
 
 void RatFuncCompuMethod::print(std::ostream& out) const {
-    printConversion(out, "rational function method", *this, [this](Fields& f) {
+    printFields(out, "rational function method", [this](Fields& f) {
+        methodFields(f, *this);
         f("coeffA", coeffA)("coeffB", coeffB)("coeffC", coeffC)("coeffD", coeffD)("coeffE", coeffE)("coeffF", coeffF);
     });
 }
 
 void FormCompuMethod::print(std::ostream& out) const {
-    printConversion(out, "formula method", *this, [this](Fields& f) { f("formula", formula); });
+    printFields(out, "formula method", [this](Fields& f) {
+        methodFields(f, *this);
+        f("formula", formula);
+    });
 }
 
 void TabCompuMethod::print(std::ostream& out) const {
-    printConversion(out, "table method", *this, [this](Fields& f) { f("compuTabRef", compuTabRef); });
+    printFields(out, "table method", [this](Fields& f) {
+        methodFields(f, *this);
+        f("compuTabRef", compuTabRef);
+    });
 }
 
 void CompuTabBase::print(std::ostream& out) const {
-    printConversion(out, "conversion table", *this, [](Fields&) {});
+    printFields(out, "conversion table", [this](Fields& f) { tableFields(f, *this); });
 }
 
 void VerbalCompuTab::print(std::ostream& out) const {
-    printConversion(out, "verbal table", *this, [this](Fields& f) {
+    printFields(out, "verbal table", [this](Fields& f) {
+        tableFields(f, *this);
         rowFields(f, rows, [](std::ostream& text, const tabRow_t& row) {
             text << row.inValue << " -> \"" << row.outValue << '"';
         });
@@ -80,7 +80,8 @@ void VerbalCompuTab::print(std::ostream& out) const {
 }
 
 void VerbalRangeCompuTab::print(std::ostream& out) const {
-    printConversion(out, "verbal range table", *this, [this](Fields& f) {
+    printFields(out, "verbal range table", [this](Fields& f) {
+        tableFields(f, *this);
         rowFields(f, rows, [](std::ostream& text, const tabRow_t& row) {
             text << row.inValueMin << ".." << row.inValueMax << " -> \"" << row.outValue << '"';
         });
@@ -88,7 +89,8 @@ void VerbalRangeCompuTab::print(std::ostream& out) const {
 }
 
 void NumCompuTab::print(std::ostream& out) const {
-    printConversion(out, "numeric table", *this, [this](Fields& f) {
+    printFields(out, "numeric table", [this](Fields& f) {
+        tableFields(f, *this);
         rowFields(f, rows,
                   [](std::ostream& text, const tabRow_t& row) { text << row.inValue << " -> " << row.outValue; });
         f("interpolation", interpolation)("defaultValueNumeric", defaultValueNumeric);

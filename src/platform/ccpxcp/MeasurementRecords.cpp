@@ -5,7 +5,7 @@
 namespace ccp_xcp {
 
 using detail::Fields;
-using detail::writeFormatted;
+using detail::printFields;
 
 void detail::conditionFields(Fields& fields, const CCPXCPCondition& condition) {
     fields("condition", condition.condition)("complexTriggerID", condition.complexTriggerID);
@@ -27,8 +27,7 @@ void ccpDaqTransportFields(Fields& f, const CCPDAQTransport& transport) {
 }  // namespace
 
 void MeasureSignal::print(std::ostream& out) const {
-    writeFormatted(out, [this](std::ostream& text) {
-        Fields f(text, "signal");
+    printFields(out, "signal", [this](Fields& f) {
         f("signalNo", signalNo)("shortName", shortName)("name", name)("dataType", dataType);
         f.nested("startCondition", [this](Fields& c) { detail::conditionFields(c, startCondition); });
         f.nested("execution", [this](Fields& e) { e("mode", execution.mode)("interval", execution.interval); });
@@ -45,23 +44,18 @@ void MeasureSignal::print(std::ostream& out) const {
 }
 
 void DaqListBase::print(std::ostream& out) const {
-    writeFormatted(out, [this](std::ostream& text) {
-        Fields f(text, "DAQ list");
-        daqListFields(f, *this);
-    });
+    printFields(out, "DAQ list", [this](Fields& f) { daqListFields(f, *this); });
 }
 
 void CcpDaqList::print(std::ostream& out) const {
-    writeFormatted(out, [this](std::ostream& text) {
-        Fields f(text, "CCP DAQ list");
+    printFields(out, "CCP DAQ list", [this](Fields& f) {
         daqListFields(f, *this);
         f("eventMutable", eventMutable)("prescaler", prescaler)("timeFactor", timeFactor)("scaleUnit", scaleUnit);
     });
 }
 
 void XcpDaqList::print(std::ostream& out) const {
-    writeFormatted(out, [this](std::ostream& text) {
-        Fields f(text, "XCP DAQ list");
+    printFields(out, "XCP DAQ list", [this](Fields& f) {
         daqListFields(f, *this);
         f("maxOdt", maxOdt)("maxOdtEntry", maxOdtEntry)("eventFixed", eventFixed)("predefined", predefined);
         f("prescaler", prescaler)("enableTimestamp", enableTimestamp)("switchPidOff", switchPidOff);
@@ -72,23 +66,18 @@ void XcpDaqList::print(std::ostream& out) const {
 }
 
 void EventChannelBase::print(std::ostream& out) const {
-    writeFormatted(out, [this](std::ostream& text) {
-        Fields f(text, "event channel");
-        eventChannelFields(f, *this);
-    });
+    printFields(out, "event channel", [this](Fields& f) { eventChannelFields(f, *this); });
 }
 
 void CcpEventChannel::print(std::ostream& out) const {
-    writeFormatted(out, [this](std::ostream& text) {
-        Fields f(text, "CCP event channel");
+    printFields(out, "CCP event channel", [this](Fields& f) {
         eventChannelFields(f, *this);
         f("timeFactor", timeFactor)("scaleUnit", scaleUnit);
     });
 }
 
 void XcpEventChannel::print(std::ostream& out) const {
-    writeFormatted(out, [this](std::ostream& text) {
-        Fields f(text, "XCP event channel");
+    printFields(out, "XCP event channel", [this](Fields& f) {
         eventChannelFields(f, *this);
         f("shortName", shortName)("timeCycle", timeCycle)("timeUnit", timeUnit)("maxDaqNo", maxDaqNo);
         f("consistency", consistency)("direction", direction)("priority", priority);
@@ -96,19 +85,15 @@ void XcpEventChannel::print(std::ostream& out) const {
 }
 
 void DAQTransportBase::print(std::ostream& out) const {
-    writeFormatted(out, [this](std::ostream& text) { Fields(text, "DAQ transport")("transportID", transportID); });
+    printFields(out, "DAQ transport", [this](Fields& f) { f("transportID", transportID); });
 }
 
 void CCPDAQTransport::print(std::ostream& out) const {
-    writeFormatted(out, [this](std::ostream& text) {
-        Fields f(text, "CCP DAQ transport");
-        ccpDaqTransportFields(f, *this);
-    });
+    printFields(out, "CCP DAQ transport", [this](Fields& f) { ccpDaqTransportFields(f, *this); });
 }
 
 void CANDAQTransport::print(std::ostream& out) const {
-    writeFormatted(out, [this](std::ostream& text) {
-        Fields f(text, "CAN DAQ transport");
+    printFields(out, "CAN DAQ transport", [this](Fields& f) {
         ccpDaqTransportFields(f, *this);
         f("idFixed", idFixed);
     });

@@ -116,4 +116,13 @@ void writeFormatted(std::ostream& out, Write write) {
     out.write(s.data(), static_cast<std::streamsize>(s.size()));
 }
 
+// Writes "label: " and the fields that write(Fields&) adds, through writeFormatted.
+template <class Write>
+void printFields(std::ostream& out, const char* label, Write write) {
+    writeFormatted(out, [&](std::ostream& text) {
+        Fields fields(text, label);
+        write(fields);
+    });
+}
+
 }  // namespace ccp_xcp::detail

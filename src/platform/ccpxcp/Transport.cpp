@@ -5,20 +5,15 @@
 namespace ccp_xcp {
 
 using detail::Fields;
-using detail::writeFormatted;
+using detail::printFields;
 
 namespace {
-// "[INFO] <label>: id=..., version=..." and then own(Fields&).
-template <class Own>
-void printTransport(std::ostream& out, const char* label, const TransportBase& transport, Own own) {
-    writeFormatted(out, [&](std::ostream& text) {
-        Fields f(text, label);
-        f("id", transport.id)("version", transport.version);
-        own(f);
-    });
+void baseFields(Fields& f, const TransportBase& t) {
+    f("id", t.id)("version", t.version);
 }
 
 void ccpFields(Fields& f, const CCPTransport& t) {
+    baseFields(f, t);
     f("channel", t.channel).hex("idMaster", t.idMaster)("idMasterType", t.idMasterType);
     f.hex("idSlave", t.idSlave)("idSlaveType", t.idSlaveType);
 }
@@ -31,26 +26,30 @@ void canFields(Fields& f, const CANTransport& t) {
 }  // namespace
 
 void TransportBase::print(std::ostream& out) const {
-    printTransport(out, "[INFO] transport", *this, [this](Fields& f) { f("kind", kind); });
+    printFields(out, "[INFO] transport", [this](Fields& f) {
+        baseFields(f, *this);
+        f("kind", kind);
+    });
 }
 
 void CCPTransport::print(std::ostream& out) const {
-    printTransport(out, "[INFO] CCP transport", *this, [this](Fields& f) { ccpFields(f, *this); });
+    printFields(out, "[INFO] CCP transport", [this](Fields& f) { ccpFields(f, *this); });
 }
 
 void CANTransport::print(std::ostream& out) const {
-    printTransport(out, "[INFO] CAN transport", *this, [this](Fields& f) { canFields(f, *this); });
+    printFields(out, "[INFO] CAN transport", [this](Fields& f) { canFields(f, *this); });
 }
 
 void CANFDTransport::print(std::ostream& out) const {
-    printTransport(out, "[INFO] CAN FD transport", *this, [this](Fields& f) {
+    printFields(out, "[INFO] CAN FD transport", [this](Fields& f) {
         canFields(f, *this);
         f("maxDLCValue", maxDLCValue)("maxDLCRequired", maxDLCRequired);
     });
 }
 
 void EthernetTransport::print(std::ostream& out) const {
-    printTransport(out, "[INFO] Ethernet transport", *this, [this](Fields& f) {
+    printFields(out, "[INFO] Ethernet transport", [this](Fields& f) {
+        baseFields(f, *this);
         f("protocol", protocol)("device", device)("targetIp", targetIp)("targetPort", targetPort);
         f("hostIp", hostIp)("hostMask", hostMask);
     });
