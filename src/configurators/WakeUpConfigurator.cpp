@@ -165,7 +165,6 @@ WakeUpConfigurator::WakeUpConfigurator(const char* devicePath) : ConfiguratorBas
         logSetup();
         return;
     }
-    basePath = "/";
     const std::vector<ConfigFileInfo> records = ConfigFileAdmin::getInstance().getAllFileInfos(true, false);
     if (records.empty()) {
         LogLine(LogLevel::Info, CLASS_NAME, CLASS_NAME) << "there are no devices to configure";

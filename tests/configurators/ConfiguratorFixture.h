@@ -11,6 +11,7 @@
 #include "configurators/ConfiguratorBase.h"
 #include "configurators/WakeUpConfigurator.h"
 #include "framework/ConfigFileAdmin.h"
+#include "support/DebugLevel.h"
 #include "support/TempConfig.h"
 
 // A configurator that configures nothing; it exposes its device directory.
@@ -33,16 +34,10 @@ public:
     using WakeUpConfigurator::WakeUpConfigurator;
 };
 
-// Sets ConfiguratorBase::debug for the life of the object.
-class ConfiguratorDebug {
+// ConfiguratorBase::debug for the life of the object.
+class ConfiguratorDebug : public ScopedValue<int> {
 public:
-    explicit ConfiguratorDebug(int level) : saved(ConfiguratorBase::debug) { ConfiguratorBase::debug = level; }
-    ~ConfiguratorDebug() { ConfiguratorBase::debug = saved; }
-    ConfiguratorDebug(const ConfiguratorDebug&) = delete;
-    ConfiguratorDebug& operator=(const ConfiguratorDebug&) = delete;
-
-private:
-    int saved;
+    explicit ConfiguratorDebug(int level) : ScopedValue(ConfiguratorBase::debug, level) {}
 };
 
 // A device-index record of a class: its index name, made-up schema and instance names and

@@ -50,6 +50,19 @@ protected:
         return source;
     }
 
+    struct Step {
+        const char* source;
+        const char* value;
+        const char* expected;
+    };
+    // Writes each step's value into its source, then expects the wake-up source it gives.
+    void expectSteps(std::initializer_list<Step> steps) {
+        for (const Step& step : steps) {
+            config.writeFile(std::string("dev/wakesrc-0/") + step.source, std::string(step.value) + "\n");
+            EXPECT_EQ(wakeUpSource(), step.expected) << step.source << " = " << step.value;
+        }
+    }
+
     std::vector<std::string> sourcesRead(const Lines& lines) const {
         const std::string prefix = "[DEBUG] ConfiguratorBase::readAttribute() attrPath=" + device() + "wakesrc-0/";
         std::vector<std::string> sources;
@@ -119,23 +132,20 @@ TEST_F(WakeUpSourceTest, TheFirstSourceSetDecidesAndNothingFurtherIsRead) {
     EXPECT_EQ(read, Sources{"powerOn"});
 }
 
-TEST_F(WakeUpSourceTest, FixedNamesOfTheCommonSources) {
-    setUpDevice({CC_FPGAL}, {{"marker", "0x1"}, {"remoteControl", "1"}});
-    EXPECT_EQ(wakeUpSource(), "Trigger");
-    config.writeFile("dev/wakesrc-0/marker", "0\n");
-    EXPECT_EQ(wakeUpSource(), "RemoteControl");
-    config.writeFile("dev/wakesrc-0/rtc", "2\n");
-    EXPECT_EQ(wakeUpSource(), "RTC");
-    config.writeFile("dev/wakesrc-0/clamp15", "1\n");
-    EXPECT_EQ(wakeUpSource(), "Clamp15");
-    config.writeFile("dev/wakesrc-0/restart", "1\n");
+TEST_F(WakeUpSourceTest, TheCommonSourcesInTheirOrder) {
+    setUpDevice({CC_FPGAL}, {{"restart", "1"},
+                             {"clamp15", "1"},
+                             {"rtc", "2"},
+                             {"marker", "0x1"},
+                             {"remoteControl", "1"},
+                             {"can", "0x1003"}});
     EXPECT_EQ(wakeUpSource(), "Restart");
-    config.writeFile("dev/wakesrc-0/restart", "0\n");
-    config.writeFile("dev/wakesrc-0/clamp15", "0\n");
-    config.writeFile("dev/wakesrc-0/rtc", "0\n");
-    config.writeFile("dev/wakesrc-0/remoteControl", "0\n");
-    config.writeFile("dev/wakesrc-0/can", "0x1003\n");
-    EXPECT_EQ(wakeUpSource(), "CAN#1-2, 13");
+    expectSteps({{"restart", "0", "Clamp15"},
+                 {"clamp15", "0", "RTC"},
+                 {"rtc", "0", "Trigger"},
+                 {"marker", "0", "RemoteControl"},
+                 {"remoteControl", "0", "CAN#1-2, 13"},
+                 {"can", "0", "Power-On"}});
 }
 
 TEST_F(WakeUpSourceTest, ModuleKNeverReadsRestart) {
@@ -191,20 +201,14 @@ TEST_F(WakeUpSourceTest, TheMost150ModuleNamesMostAndEcl) {
 }
 
 TEST_F(WakeUpSourceTest, Oem1ShiftsItsCanChannelsAndDoublesItsDigitalInputs) {
-    setUpDevice({CC_OEM1}, {{"oem-ecl-can", "1"}});
-    EXPECT_EQ(wakeUpSource(), "CAN#15");
-    // Bits moved past bit 31 are lost.
-    config.writeFile("dev/wakesrc-0/oem-ecl-can", "0x40001\n");
-    EXPECT_EQ(wakeUpSource(), "CAN#15");
-    config.writeFile("dev/wakesrc-0/oem-digitalIn", "1\n");
-    EXPECT_EQ(wakeUpSource(), "Digital#2");
-    // A value that is lost by the doubling still decides, with no channel.
-    config.writeFile("dev/wakesrc-0/oem-digitalIn", "0x80000000\n");
-    EXPECT_EQ(wakeUpSource(), "Digital#");
-    config.writeFile("dev/wakesrc-0/oem-flexray", "1\n");
-    EXPECT_EQ(wakeUpSource(), "FlexRay#1-2");
-    config.writeFile("dev/wakesrc-0/oem-most", "1\n");
+    setUpDevice({CC_OEM1}, {{"oem-most", "1"}, {"oem-flexray", "1"}, {"oem-digitalIn", "1"}, {"oem-ecl-can", "1"}});
     EXPECT_EQ(wakeUpSource(), "MOST");
+    expectSteps({{"oem-most", "0", "FlexRay#1-2"},
+                 {"oem-flexray", "0", "Digital#2"},
+                 // A value whose bits the doubling loses still decides, with no channel.
+                 {"oem-digitalIn", "0x80000000", "Digital#"},
+                 {"oem-digitalIn", "0", "CAN#15"},
+                 {"oem-ecl-can", "0x40001", "CAN#15"}});
 }
 
 TEST_F(WakeUpSourceTest, Oem0NamesItsEclCanSourceEcl) {
