@@ -1,5 +1,6 @@
 # Builds for the device's 32-bit x86 ABI on an x86-64 Debian host with the multiarch
-# i386 packages (g++-multilib, libxerces-c-dev:i386, libgtest-dev:i386, nettle-dev:i386):
+# i386 packages (g++-multilib, libxerces-c-dev:i386, libgtest-dev:i386, nettle-dev:i386,
+# libudev-dev:i386):
 #   cmake -S . -B out/i386 -DCMAKE_TOOLCHAIN_FILE=cmake/i386-linux-gnu.cmake
 # The programs run on the host as they are, so tests need no emulator.
 

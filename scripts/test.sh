@@ -141,6 +141,8 @@ export PKG_CONFIG_PATH=${pcfile%/*}
 pkg-config --exists qvconfig || fail "pkg-config does not find qvconfig"
 [[ " $(pkg-config --libs qvconfig) " != *" -lnettle "* ]] || fail "nettle in Libs"
 [[ " $(pkg-config --static --libs qvconfig) " == *" -lnettle "* ]] || fail "nettle not in the static libs"
+[[ " $(pkg-config --libs qvconfig) " != *" -ludev "* ]] || fail "libudev in Libs"
+[[ " $(pkg-config --static --libs qvconfig) " == *" -ludev "* ]] || fail "libudev not in the static libs"
 read -r -a flags <<<"$(pkg-config --cflags --libs qvconfig)"
 g++ -std=c++17 -Wall -Wextra "$QV_ROOT/tests/consumer/main.cpp" "${flags[@]}" \
     -Wl,-rpath,"$(pkg-config --variable=libdir qvconfig)" -o "$stage/consumer-pc" || fail "build through pkg-config"

@@ -279,6 +279,18 @@ TEST(LogLine, GoesToTheStandardOutputWhileTheMutexIsHeld) {
     EXPECT_EQ(probe.str(), "[ERROR] Cls::method() x\n");
 }
 
+TEST(LogLine, SystemErrorFormEndsWithTheErrorTextOnTheStandardError) {
+    CaptureStdout out;
+    CaptureStderr err;
+    LogLine(LogLevel::Error, "ConfiguratorBase", "readLine", SystemError{ENOENT}) << "failed to open "
+                                                                                  << "/x";
+    LogLine(LogLevel::Error, "ConfiguratorBase", "readLine", SystemError{0}) << "failed to read";
+    EXPECT_EQ(err.text(),
+              "[ERROR] ConfiguratorBase::readLine() failed to open /x: No such file or directory\n"
+              "[ERROR] ConfiguratorBase::readLine() failed to read\n");
+    EXPECT_EQ(out.text(), "");
+}
+
 TEST(LogUtil, PrintErrorWritesTheSystemErrorText) {
     CaptureStderr err;
     LogUtil::printError(ENOENT);

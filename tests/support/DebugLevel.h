@@ -1,5 +1,5 @@
 #pragma once
-// Sets ConfigFileBase::debug for one scope and restores the level it had.
+// Sets a process-wide level for one scope and restores the value it had.
 //
 //   DebugLevel debug(2);
 //   auto file = read<EthernetSpyConfigFile>();   // reads with the debug lines
@@ -8,13 +8,21 @@
 
 #include "framework/ConfigFileBase.h"
 
-class DebugLevel {
+template <class T>
+class ScopedValue {
 public:
-    explicit DebugLevel(uint32_t level) : saved(ConfigFileBase::debug) { ConfigFileBase::debug = level; }
-    ~DebugLevel() { ConfigFileBase::debug = saved; }
-    DebugLevel(const DebugLevel&) = delete;
-    DebugLevel& operator=(const DebugLevel&) = delete;
+    ScopedValue(T& target, T value) : target(target), saved(target) { target = value; }
+    ~ScopedValue() { target = saved; }
+    ScopedValue(const ScopedValue&) = delete;
+    ScopedValue& operator=(const ScopedValue&) = delete;
 
 private:
-    uint32_t saved;
+    T& target;
+    T saved;
+};
+
+// ConfigFileBase::debug for one scope.
+class DebugLevel : public ScopedValue<uint32_t> {
+public:
+    explicit DebugLevel(uint32_t level) : ScopedValue(ConfigFileBase::debug, level) {}
 };

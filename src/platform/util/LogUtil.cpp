@@ -28,7 +28,19 @@ LogLine::LogLine(LogLevel level, const char* cls, const char* method, std::ostre
 
 LogLine::LogLine(LogLevel level, const char* cls, const char* method) : LogLine(level, cls, method, std::cout) {}
 
+LogLine::LogLine(LogLevel level, const char* cls, const char* method, SystemError error)
+    : LogLine(level, cls, method, std::cerr) {
+    endsWithError = error.number != 0;
+    errorNumber = error.number;
+}
+
 LogLine::~LogLine() {
     std::lock_guard<std::mutex> lock(LogUtil::logMutex);
-    out << text.str() << std::endl;
+    out << text.str();
+    if (endsWithError) {
+        out << ": ";
+        LogUtil::printError(errorNumber);
+    } else {
+        out << std::endl;
+    }
 }

@@ -15,6 +15,13 @@ struct LogUtil {
 
 enum class LogLevel { Error, Warning, Info, Debug };
 
+// Ending of a line that reports a failed system call: the text is followed by ": " and the
+// system error text of number (LogUtil::printError), which ends the line; number 0 (no
+// error recorded) ends it with a plain line end. Save errno right after the failing call.
+struct SystemError {
+    int number;
+};
+
 // Prefix of a level: "[ERROR] ", "[WARNING] ", "[INFO] ", "[DEBUG] ".
 const char* logLevelPrefix(LogLevel level);
 
@@ -25,6 +32,8 @@ class LogLine {
 public:
     LogLine(LogLevel level, const char* cls, const char* method, std::ostream& out);
     LogLine(LogLevel level, const char* cls, const char* method);
+    // A line on the standard error, ended by the system error.
+    LogLine(LogLevel level, const char* cls, const char* method, SystemError error);
     ~LogLine();
     LogLine(const LogLine&) = delete;
     LogLine& operator=(const LogLine&) = delete;
@@ -38,4 +47,6 @@ public:
 private:
     std::ostream& out;
     std::ostringstream text;
+    bool endsWithError = false;
+    int errorNumber = 0;
 };

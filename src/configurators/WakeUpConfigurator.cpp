@@ -1,0 +1,299 @@
+#include "configurators/WakeUpConfigurator.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <iomanip>
+#include <iostream>
+#include <libudev.h>
+#include <sstream>
+
+#include "framework/ConfigFileAdmin.h"
+#include "platform/util/FileUtil.h"
+#include "platform/util/HwProbe.h"
+#include "platform/util/LogUtil.h"
+#include "platform/util/QVException.h"
+#include "platform/util/Udev.h"
+
+namespace {
+const char* CLASS_NAME = "WakeUpConfigurator";
+
+bool registered(configClass_t configClass) {
+    return ConfigFileAdmin::getInstance().getFileInfo(configClass) != nullptr;
+}
+
+bool anyRegistered(std::initializer_list<configClass_t> classes) {
+    for (configClass_t configClass : classes) {
+        if (registered(configClass)) return true;
+    }
+    return false;
+}
+
+// The sysfs path of a device path, through udev; empty when udev names none.
+std::string sysfsPathOf(const std::string& devicePath) {
+    Udev udev;
+    UdevDevice device(udev, devicePath);
+    const char* path = udev_device_get_syspath(device.get());
+    return path ? path : "";
+}
+
+// How a wake-up source is named when it is the one that woke the logger.
+enum class Naming {
+    Fixed,             // the name alone
+    Channels,          // the name and the channel list of the value
+    ChannelsDoubled,   // ... of the value doubled
+    ChannelsShifted14  // ... of the value shifted left by 14 bits
+};
+
+struct Source {
+    const char* file;
+    const char* name;
+    Naming naming;
+};
+
+const Source POWER_ON{"powerOn", "PowerOn", Naming::Fixed};
+const Source RESTART{"restart", "Restart", Naming::Fixed};
+const Source CLAMP15{"clamp15", "Clamp15", Naming::Fixed};
+const Source RTC{"rtc", "RTC", Naming::Fixed};
+const Source MARKER{"marker", "Trigger", Naming::Fixed};
+const Source REMOTE_CONTROL{"remoteControl", "RemoteControl", Naming::Fixed};
+const Source CAN{"can", "CAN#", Naming::Channels};
+const Source LIN{"lin", "LIN#", Naming::Channels};
+const Source UART{"uart", "Serial#", Naming::Channels};
+const Source DIGITAL_IN{"digitalIn", "Digital#", Naming::Channels};
+const Source ETH{"eth", "ETH#", Naming::Channels};
+const Source FLEXRAY{"flexray", "Flexray#", Naming::Channels};
+const Source MOST{"most", "MOST", Naming::Fixed};
+const Source ECL{"ecl", "ECL", Naming::Fixed};
+const Source OEM_MOST{"oem-most", "MOST", Naming::Fixed};
+const Source OEM_FLEXRAY{"oem-flexray", "FlexRay#1-2", Naming::Fixed};
+const Source OEM_DIGITAL_IN{"oem-digitalIn", "Digital#", Naming::ChannelsDoubled};
+const Source OEM0_ECL_CAN{"oem-ecl-can", "ECL", Naming::Fixed};
+const Source OEM_ECL_CAN{"oem-ecl-can", "CAN#", Naming::ChannelsShifted14};
+
+// The sources getWakeUpSource() consults, in its order, for the modules present.
+std::vector<Source> wakeUpSourceOrder() {
+    std::vector<Source> order{POWER_ON};
+    auto add = [&order](std::initializer_list<Source> sources) { order.insert(order.end(), sources); };
+    if (!registered(CC_FPGAK)) add({RESTART});
+    add({CLAMP15, RTC, MARKER, REMOTE_CONTROL});
+    if (registered(CC_FPGAL)) add({CAN});
+    if (registered(CC_FPGAK)) add({LIN, UART, DIGITAL_IN});
+    if (anyRegistered({CC_FPGAX1, CC_FPGAX2, CC_FPGAX20LIN, CC_FPGAX3, CC_FPGAX4, CC_FPGAX4CANFD_MISC,
+                       CC_FPGAXVANTOREMOTE, CC_FPGAXVANTOTOUCH, CC_FPGAXRCTOUCH})) {
+        add({RESTART, LIN, CAN, UART, DIGITAL_IN});
+    }
+    if (registered(CC_FPGAY_TRACE_COLLECTOR)) add({RESTART});
+    if (registered(CC_FPGAY_A_ETH100)) add({RESTART, ETH, DIGITAL_IN});
+    if (anyRegistered({CC_FPGAY_A_ETH100_PLUS, CC_FPGAY_A_ETH1000_PLUS})) {
+        add({RESTART, ETH, CAN, LIN, UART, FLEXRAY, DIGITAL_IN});
+    }
+    if (registered(CC_FPGAXFR)) add({FLEXRAY});
+    if (registered(CC_FPGAXM150)) add({MOST, ECL});
+    // With OEM0 its four sources are consulted twice, the second time named as for OEM1.
+    if (registered(CC_OEM0)) add({OEM_MOST, OEM_FLEXRAY, OEM_DIGITAL_IN, OEM0_ECL_CAN});
+    if (anyRegistered({CC_OEM0, CC_OEM1})) add({OEM_MOST, OEM_FLEXRAY, OEM_DIGITAL_IN, OEM_ECL_CAN});
+    return order;
+}
+
+// The sources printWakeUpSource() logs, in its order, for the modules present.
+std::vector<const char*> loggedSourceOrder() {
+    std::vector<const char*> order{"powerOn"};
+    auto add = [&order](std::initializer_list<const char*> sources) { order.insert(order.end(), sources); };
+    if (!registered(CC_FPGAK)) add({"restart"});
+    add({"clamp15", "rtc", "marker", "remoteControl"});
+    if (registered(CC_FPGAK)) add({"lin", "uart", "digitalIn"});
+    if (anyRegistered({CC_FPGAL, CC_FPGAXCFD})) add({"can"});
+    if (anyRegistered({CC_FPGAX1, CC_FPGAX2, CC_FPGAX20LIN, CC_FPGAX3, CC_FPGAX4, CC_FPGAXVANTOREMOTE,
+                       CC_FPGAXVANTOTOUCH, CC_FPGAXRCTOUCH, CC_FPGAX12CANFD_MISC, CC_FPGAX4CANFD_MISC})) {
+        add({"lin", "uart", "digitalIn", "can"});
+    } else if (registered(CC_FPGAY_A_ETH100)) {
+        add({"digitalIn"});
+    } else if (anyRegistered({CC_FPGAY_A_ETH100_PLUS, CC_FPGAY_A_ETH1000_PLUS})) {
+        add({"lin", "uart", "digitalIn", "can", "flexray"});
+    }
+    if (registered(CC_FPGAXM150)) add({"most", "ecl"});
+    if (registered(CC_FPGAXFR)) add({"flexray"});
+    if (registered(CC_ETHERNET_SPY)) add({"eth"});
+    if (registered(CC_OEM0)) add({"oem-most", "oem-flexray", "oem-digitalIn", "oem-ecl-can"});
+    if (registered(CC_OEM1)) add({"oem-most", "oem-flexray", "oem-digitalIn", "oem-ecl-can"});
+    return order;
+}
+
+// The name of a source that woke the logger with the value read.
+std::string nameOf(const Source& source, uint32_t value) {
+    switch (source.naming) {
+    case Naming::Fixed: return source.name;
+    case Naming::Channels: return source.name + WakeUpConfigurator::wakeBitsToString(value);
+    // Done on the 32-bit value: bits moved past bit 31 are lost.
+    case Naming::ChannelsDoubled: return source.name + WakeUpConfigurator::wakeBitsToString(uint32_t(value << 1));
+    case Naming::ChannelsShifted14: return source.name + WakeUpConfigurator::wakeBitsToString(uint32_t(value << 14));
+    }
+    return source.name;
+}
+
+struct ShutdownReason {
+    const char* text;
+    bool fault;
+};
+
+// Reason codes of the chip's "sd_prev_cycle", by code.
+const ShutdownReason SHUTDOWN_REASONS[] = {
+    {" (unknown)", false},
+    {" (data timeout)", false},
+    {" (CPU start timeout)", true},
+    {" (CPU ping timeout)", true},
+    {" (FPGA heart-beat timeout)", true},
+    {" (voltage drop)", true},
+    {" (manual via button)", false},
+    {" (restart request)", false},
+    {" (immediate restart request)", false},
+    {" (immediate shutdown request)", false},
+    {" (shutdown after delay)", false},
+    {" (restart after delay)", false},
+    {" (voltage too high)", true},
+    {" (voltage too low)", true},
+    {" (temperature too high)", true},
+    {" (temperature too low)", true},
+    {" (FSBLRestart - Artix error)", true},
+    {" (FSBLRestart - Storage Subsystem error)", true},
+};
+const ShutdownReason UNDEFINED_REASON{" (undefined code)", false};
+}  // namespace
+
+WakeUpConfigurator::WakeUpConfigurator(const char* devicePath) : ConfiguratorBase(devicePath) {
+    if (devicePath && *devicePath) {
+        logSetup();
+        return;
+    }
+    const std::vector<ConfigFileInfo> records = ConfigFileAdmin::getInstance().getAllFileInfos(true, false);
+    if (records.empty()) {
+        LogLine(LogLevel::Info, CLASS_NAME, CLASS_NAME) << "there are no devices to configure";
+        return;
+    }
+    const int platformCode = HwProbe().getPlatformCode();
+    for (const ConfigFileInfo& record : records) {
+        const RecordJudgement judgement = judgeRecord(record.configClass, platformCode);
+        if (judgement.setsSupportsNML) supportsNML = true;
+        if (judgement.setsConfigureSBC) configureSBC = true;
+        if (!judgement.qualifies) continue;
+        if (record.devicePaths.empty() || record.devicePaths.front().empty()) {
+            LogLine(LogLevel::Warning, CLASS_NAME, CLASS_NAME)
+                << "no device path configured for configuration file \"" << record.instance << "\".";
+            continue;
+        }
+        try {
+            basePath = sysfsPathOf(record.devicePaths.front());
+        } catch (const QVException& exception) {
+            LogLine(LogLevel::Error, CLASS_NAME, CLASS_NAME) << exception;
+            LogLine(LogLevel::Error, CLASS_NAME, CLASS_NAME) << "failed to configure device " << record.nameSpace;
+            // The directory keeps its closing "/", so no attribute path runs into its name.
+            basePath = directoryPath(basePath);
+            return;
+        }
+    }
+    basePath = directoryPath(basePath);
+    logSetup();
+}
+
+WakeUpConfigurator::~WakeUpConfigurator() = default;
+
+void WakeUpConfigurator::configureDevice(std::shared_ptr<std::vector<std::string>>&,
+                                         std::vector<TesttoolsConfigMessage*>&) const {}
+
+WakeUpConfigurator::RecordJudgement WakeUpConfigurator::judgeRecord(configClass_t configClass, int platformCode) {
+    RecordJudgement judgement;
+    const unsigned cls = configClass;
+    if (platformCode == 1 || platformCode == 6) {
+        judgement.qualifies = cls == CC_FPGAL;
+        return judgement;
+    }
+    if (cls == CC_FPGAYN_A_ETH100_PLUS) {
+        judgement.setsSupportsNML = true;
+        return judgement;
+    }
+    if (platformCode == 16) {
+        judgement.qualifies =
+            (cls >= CC_FPGAX1 && cls <= CC_FPGAX4CANFD_MISC) || (cls >= CC_FPGAXVANTOREMOTE && cls <= CC_FPGAXRCTOUCH);
+        judgement.setsConfigureSBC = cls == CC_FPGAX4CANFD_MISC;
+    } else if (platformCode == 112) {
+        judgement.qualifies = cls >= CC_FPGAY_A_ETH100 && cls <= CC_FPGAY_TRACE_COLLECTOR;
+        judgement.setsConfigureSBC = judgement.qualifies;
+    } else {
+        judgement.qualifies = true;
+        judgement.setsConfigureSBC = cls == CC_FPGAX4CANFD_MISC;
+    }
+    return judgement;
+}
+
+void WakeUpConfigurator::logSetup() const {
+    LogLine(LogLevel::Info, CLASS_NAME, CLASS_NAME)
+        << "devicePath = " << basePath << ", supportsNML = " << (supportsNML ? "true" : "false")
+        << ", configureSBC = " << (configureSBC ? "true" : "false");
+    // Later bool values on the standard output print as "true"/"false" too.
+    std::cout << std::boolalpha;
+}
+
+std::string WakeUpConfigurator::wakeBitsToString(unsigned long long bits) {
+    std::string text;
+    unsigned k = 0;
+    while (k < 64) {
+        if (((bits >> k) & 1ULL) == 0) {
+            ++k;
+            continue;
+        }
+        const unsigned first = k;
+        while (k < 64 && ((bits >> k) & 1ULL) != 0) ++k;
+        const unsigned last = k - 1;
+        if (!text.empty()) text += ", ";
+        text += std::to_string(first + 1);
+        if (last > first) text += "-" + std::to_string(last + 1);
+    }
+    return text;
+}
+
+std::string WakeUpConfigurator::getWakeUpSource() const {
+    try {
+        for (const Source& source : wakeUpSourceOrder()) {
+            unsigned int value = 0;
+            readAttribute(SYSFS_GROUP_PREFIX_WAKEUP_SRC, source.file, value);
+            if (value != 0) return nameOf(source, value);
+        }
+    } catch (const QVException& exception) {
+        LogLine(LogLevel::Error, CLASS_NAME, "getWakeUpSource") << exception;
+    }
+    return "Power-On";
+}
+
+void WakeUpConfigurator::printWakeUpSource() const {
+    try {
+        for (const char* source : loggedSourceOrder()) readWakeUpSource(source);
+        std::string reason;
+        getShutdownReasonLastCycle(reason);
+        if (!reason.empty()) LogLine(LogLevel::Info, CLASS_NAME, "printWakeUpSource") << reason;
+    } catch (const QVException& exception) {
+        LogLine(LogLevel::Error, CLASS_NAME, "printWakeUpSource") << exception;
+    }
+}
+
+void WakeUpConfigurator::readWakeUpSource(const char* source) const {
+    unsigned int value = 0;
+    readAttribute(SYSFS_GROUP_PREFIX_WAKEUP_SRC, source, value);
+    std::ostringstream text;
+    text << "wakeup: " << std::setw(16) << (source ? source : "") << ": 0x" << std::hex << std::setw(4)
+         << std::setfill('0') << value;
+    LogLine(LogLevel::Info, CLASS_NAME, "readWakeUpSource") << text.str();
+}
+
+bool WakeUpConfigurator::getShutdownReasonLastCycle(std::string& text) const {
+    text.clear();
+    if (!anyRegistered({CC_FPGAY_A_ETH100_PLUS, CC_FPGAY_A_ETH1000_PLUS})) return false;
+    unsigned int code = 0;
+    if (!readAttributeFile((sbcPath + "sd_prev_cycle").c_str(), code)) return false;
+    const std::size_t known = sizeof SHUTDOWN_REASONS / sizeof SHUTDOWN_REASONS[0];
+    const ShutdownReason& reason = code < known ? SHUTDOWN_REASONS[code] : UNDEFINED_REASON;
+    std::ostringstream line;
+    line << "shutdown/restart reason in last cycle: 0x" << std::hex << std::setw(2) << std::setfill('0') << code
+         << reason.text;
+    text = line.str();
+    return reason.fault;
+}
