@@ -112,8 +112,6 @@ SignalConfigBase::SignalConfigBase(configClass_t cls, const char* rootTag, bool 
     });
 }
 
-SignalConfigBase::~SignalConfigBase() = default;
-
 // ---------------------------------------------------------------------------------------
 // SAX handlers
 
@@ -216,6 +214,13 @@ bool SignalConfigBase::runGuarded(const char* cls, const std::function<void()>& 
 
 void SignalConfigBase::readGuarded(const char* cls) {
     runGuarded(cls, [this] { readConfigFile(); });
+}
+
+bool SignalConfigBase::createGuarded(const char* cls, const std::function<void()>& steps) {
+    if (!valid || noSignalObjects) return false;
+    if (runGuarded(cls, steps)) return true;
+    valid = false;
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -5,8 +5,18 @@
 // the Ethernet port filters derived from the Ethernet definitions.
 //
 // The constructor registers the signal-definition elements before any element of the deriving
-// class and reads nothing. A deriving class registers its own elements and reads the file
-// with readGuarded().
+// class and reads nothing. A deriving class registers its own elements, reads the file with
+// readGuarded() and runs its creation steps through createGuarded(), which runs them only
+// after a valid read and unless the file was built with noSignalObjects.
+//
+// Signal objects belong to the library's registry; a file object refers to them by name. Its
+// destructor deletes the registered signals of its definitions, also those that another
+// object or the client created. So a pointer that a file object keeps (signalInstances, and
+// what deriving classes bind to their records) dangles once another file object with the same
+// definitions is destroyed: a client that replaces a file object by a newer one of the same
+// definitions stops using the old object's pointers and the new object's, destroys the old
+// one, and then looks the signals up again by name (or builds the new object only after the
+// old one is gone).
 
 #include <cstdint>
 #include <functional>
@@ -104,6 +114,8 @@ public:
     // namePrefix goes in front of the generated names (not of logger-status and GPS names).
     SignalConfigBase(configClass_t cls, const char* rootTag, bool noSignalObjects, ConfigFileInfo* info,
                      const char* namePrefix);
+    // Unless built with noSignalObjects: deletes the registered signal of every definition
+    // (the eight maps, then eventSignals), whoever created it.
     ~SignalConfigBase() override;
 
     void startElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName,
@@ -121,6 +133,23 @@ public:
     // one, the display name; blanks become '_'.
     std::string createName();
 
+    // Creation of the signal objects, one operation per kind (createInputSignals: the digital
+    // inputs, then the analog inputs). Each walks its definitions in id order and constructs
+    // the kind's signal with the flag and no storage, unless a signal of the definition's name
+    // is registered already. An exception of the library leaves the operation; the signals
+    // made up to then stay registered.
+    void createCANSignals(bool flag);
+    void createLINSignals(bool flag);
+    void createFlexRaySignals(bool flag);
+    void createEthernetSignals(bool flag);
+    void createInputSignals(bool flag);
+    void createLoggerSignals(bool flag);
+    void createGPSSignals(bool flag);
+    // Appends the registered signal (or null) of every CAN, LIN, FlexRay, digital, analog,
+    // logger-status and GPS definition, in that order and by id; Ethernet signals are not
+    // collected. The list is not emptied first.
+    void collectSignalInstances();
+
     std::map<uint32_t, canSignalDef_t> canSignals;
     std::map<uint32_t, linSignalDef_t> linSignals;
     std::map<uint32_t, flexRaySignalDef_t> flexRaySignals;
@@ -134,6 +163,8 @@ public:
     // The common part of every definition read, in file order, refused and repeated ones
     // included, as filled before the library's checks.
     std::vector<baseSignalDef_t> allSignalDefs;
+    // Filled by collectSignalInstances(); the signals belong to the registry.
+    std::vector<BaseSignal*> signalInstances;
 
     uint32_t currentSignalId = 0;
     std::string currentPrefix;
@@ -157,6 +188,11 @@ protected:
     static bool runGuarded(const char* cls, const std::function<void()>& step);
     // readConfigFile() under runGuarded; the valid flag stays as the reading left it.
     void readGuarded(const char* cls);
+    // The creation steps of a deriving class: run under runGuarded, and only when the file is
+    // valid and signal creation is allowed. An exception makes the file invalid; the signals
+    // created up to then stay registered until the destructor deletes them. Returns whether
+    // the steps ran to their end.
+    bool createGuarded(const char* cls, const std::function<void()>& steps);
 
 private:
     // The record of currentBus built from the definition that just ended, checked and kept

@@ -23,12 +23,29 @@ public:
     static constexpr const char* TAG_ROOT = "SignalTestConfiguration";
     static constexpr configClass_t CLASS = CC_WEBAPP;
 
-    std::string note;
+    using Steps = std::function<void(TestSignalFile&)>;
 
-    explicit TestSignalFile(bool noSignalObjects = true, const char* prefix = "")
+    std::string note;
+    // Whether the creation steps ran to their end.
+    bool created = false;
+
+    explicit TestSignalFile(bool noSignalObjects = true, const char* prefix = "", const Steps& steps = nullptr)
         : SignalConfigBase(CLASS, TAG_ROOT, noSignalObjects, nullptr, prefix) {
         addParsers({{TAG_ROOT, nullptr}, {"note", new StringParser(&note)}, {"name", new StringParser(&note)}});
         readGuarded("TestSignalFile");
+        if (steps) created = createGuarded("TestSignalFile", [this, &steps] { steps(*this); });
+    }
+
+    // Every kind, then the collection, as the web application file does.
+    static void createAll(TestSignalFile& file) {
+        file.createCANSignals(true);
+        file.createLINSignals(true);
+        file.createFlexRaySignals(true);
+        file.createEthernetSignals(true);
+        file.createInputSignals(true);
+        file.createLoggerSignals(true);
+        file.createGPSSignals(true);
+        file.collectSignalInstances();
     }
 
     void print(std::ostream& out) const override {
@@ -37,6 +54,7 @@ public:
     }
 
     using ConfigFileBase::parserMap;
+    using SignalConfigBase::runGuarded;
 };
 
 inline const ClassFiles& signalTestClass() {

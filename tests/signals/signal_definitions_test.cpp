@@ -401,7 +401,7 @@ TEST_F(SignalFileTest, KeywordErrorsNameTheirText) {
 }
 
 TEST_F(SignalFileTest, AnInvalidFileEmptiesOnlyTheDefinitionMaps) {
-    write(group("CANSignals", signal(1, "")) + group("LINSignals", signal(2, "<bits>x</bits>")) +
+    write(group("CANSignals", signal(1, "")) + group("LINSignals", signal(2, "<valueType>quad</valueType>")) +
           group("GPSSignals", signal(3, "<name>GPS.Fix</name><valueType>quad</valueType>")));
     auto file = read<TestSignalFile>();
     EXPECT_FALSE(file->isValid());
