@@ -93,6 +93,23 @@ public:
         std::vector<uint8_t> qrnIds;
     };
 
+    // One Ethernet port filter, derived from a TCP or UDP placement. Filters are ordered, and
+    // equal, by channel, source port and destination port alone.
+    struct miiFilterPS_t {
+        std::string name;  // display name of the definition
+        uint8_t channel = 0;
+        macaddr_t sourceMac;
+        macaddr_t destinationMac;
+        in_addr sourceIp{};
+        in_addr destinationIp{};
+        uint16_t sourcePort = 0;  // 0: any port
+        uint16_t destinationPort = 0;
+        bool hasVlanID = false;
+        uint16_t vlanID = 0;
+
+        bool operator<(const miiFilterPS_t& other) const;
+    };
+
     class IPAddressParser;
     class MACAddressParser;
     class IPProtocolParser;
@@ -150,6 +167,14 @@ public:
     // collected. The list is not emptied first.
     void collectSignalInstances();
 
+    // Rebuilds miiFilterPS from the TCP and UDP placements of the Ethernet definitions (one
+    // filter per channel and port pair, the first one kept), then removes the masked ones;
+    // every step is logged as an info line.
+    void createMIIFilterPS();
+    // Walks the filters in order and, between neighbours on one channel, removes a filter
+    // whose port a wildcard port (0) of its neighbour covers when their other ports are equal.
+    void optimizeMIIFilters(std::set<miiFilterPS_t>& filters);
+
     std::map<uint32_t, canSignalDef_t> canSignals;
     std::map<uint32_t, linSignalDef_t> linSignals;
     std::map<uint32_t, flexRaySignalDef_t> flexRaySignals;
@@ -165,6 +190,8 @@ public:
     std::vector<baseSignalDef_t> allSignalDefs;
     // Filled by collectSignalInstances(); the signals belong to the registry.
     std::vector<BaseSignal*> signalInstances;
+    // Filled by createMIIFilterPS().
+    std::set<miiFilterPS_t> miiFilterPS;
 
     uint32_t currentSignalId = 0;
     std::string currentPrefix;
@@ -201,6 +228,9 @@ private:
     void fillCommon(baseSignalDef_t& def, bool busSignal) const;
 };
 
+// "[name,channel,sourceMac,destinationMac,sourceIp,destinationIp,sourcePort,destinationPort,
+// hasVlanID,vlanID]" with numbers in decimal, the flag as 0 or 1 (no line end).
+std::ostream& operator<<(std::ostream& out, const SignalConfigBase::miiFilterPS_t& filter);
 // "id = 1; signalType = 2; signalId = 3; qrnIds = 4 5 " (no line end).
 std::ostream& operator<<(std::ostream& out, const SignalConfigBase::qrnBusDef_t& ref);
 
