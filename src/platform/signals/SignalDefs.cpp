@@ -49,9 +49,29 @@ void writeCommon(std::ostream& out, const baseSignalDef_t& def) {
     out << "}, qrn=" << number(def.qrnId);
 }
 
-std::ostream& finish(std::ostream& out, std::ostringstream& line) {
+// "[ " common part, what tail writes, " ]".
+template <class Def, class Tail>
+std::ostream& writeRecord(std::ostream& out, const Def& def, Tail tail) {
+    std::ostringstream line = lineStream();
+    line << "[ ";
+    writeCommon(line, def);
+    tail(line);
     line << " ]";
     return out << line.str();
+}
+
+// ", positions={" then each placement in parentheses, separated by blanks, then "}".
+template <class Position, class Fields>
+void writePositions(std::ostream& out, const std::vector<Position>& positions, Fields fields) {
+    out << ", positions={";
+    const char* separator = "";
+    for (const Position& pos : positions) {
+        out << separator << "(";
+        fields(out, pos);
+        out << ")";
+        separator = " ";
+    }
+    out << "}";
 }
 }  // namespace
 
@@ -68,75 +88,54 @@ std::ostream& operator<<(std::ostream& out, const signalValue_t& type) {
 }
 
 std::ostream& operator<<(std::ostream& out, const inputSignalDef_t& def) {
-    std::ostringstream line = lineStream();
-    line << "[ ";
-    writeCommon(line, def);
-    return finish(out, line);
+    return writeRecord(out, def, [](std::ostream&) {});
 }
 
 std::ostream& operator<<(std::ostream& out, const canSignalDef_t& def) {
-    std::ostringstream line = lineStream();
-    line << "[ ";
-    writeCommon(line, def);
-    line << ", frame=0x" << std::hex << def.frameId << std::dec << ", canType=";
-    writeNamed(line, def.canType, "standard", "extended");
-    line << ", fd=" << def.canFD << ", message=" << def.message << ", fdPosition=" << def.fdPosition
-         << ", pdu=" << def.pduId;
-    return finish(out, line);
+    return writeRecord(out, def, [&def](std::ostream& line) {
+        line << ", frame=0x" << std::hex << def.frameId << std::dec << ", canType=";
+        writeNamed(line, def.canType, "standard", "extended");
+        line << ", fd=" << def.canFD << ", message=" << def.message << ", fdPosition=" << def.fdPosition
+             << ", pdu=" << def.pduId;
+    });
 }
 
 std::ostream& operator<<(std::ostream& out, const linSignalDef_t& def) {
-    std::ostringstream line = lineStream();
-    line << "[ ";
-    writeCommon(line, def);
-    line << ", frame=0x" << std::hex << def.frameId << std::dec;
-    return finish(out, line);
+    return writeRecord(out, def,
+                       [&def](std::ostream& line) { line << ", frame=0x" << std::hex << def.frameId << std::dec; });
 }
 
 std::ostream& operator<<(std::ostream& out, const flexRaySignalDef_t& def) {
-    std::ostringstream line = lineStream();
-    line << "[ ";
-    writeCommon(line, def);
-    line << ", positions={";
-    const char* separator = "";
-    for (const flexRayPosition_t& pos : def.positions) {
-        line << separator << "(startBit=" << pos.startBit << ", type=";
-        writeNamed(line, pos.flexRayType, "dynamic", "static");
-        line << ", slot=" << pos.slot << ", baseCycle=" << number(pos.baseCycle)
-             << ", repetition=" << number(pos.cycleRepetition) << ", updateBit=" << pos.updateBitAvailable << ":"
-             << pos.updateBit << ", pdu=" << pos.isPdu << ":" << pos.pduId << ", cycles=";
-        const char* cycleSeparator = "";
-        for (size_t cycle = 0; cycle < pos.cycleMask.size(); ++cycle) {
-            if (!pos.cycleMask[cycle]) continue;
-            line << cycleSeparator << cycle;
-            cycleSeparator = " ";
-        }
-        line << ")";
-        separator = " ";
-    }
-    line << "}";
-    return finish(out, line);
+    return writeRecord(out, def, [&def](std::ostream& line) {
+        writePositions(line, def.positions, [](std::ostream& text, const flexRayPosition_t& pos) {
+            text << "startBit=" << pos.startBit << ", type=";
+            writeNamed(text, pos.flexRayType, "dynamic", "static");
+            text << ", slot=" << pos.slot << ", baseCycle=" << number(pos.baseCycle)
+                 << ", repetition=" << number(pos.cycleRepetition) << ", updateBit=" << pos.updateBitAvailable << ":"
+                 << pos.updateBit << ", pdu=" << pos.isPdu << ":" << pos.pduId << ", cycles=";
+            const char* separator = "";
+            for (size_t cycle = 0; cycle < pos.cycleMask.size(); ++cycle) {
+                if (!pos.cycleMask[cycle]) continue;
+                text << separator << cycle;
+                separator = " ";
+            }
+        });
+    });
 }
 
 std::ostream& operator<<(std::ostream& out, const ethernetSignalDef_t& def) {
-    std::ostringstream line = lineStream();
-    line << "[ ";
-    writeCommon(line, def);
-    line << ", positions={";
-    const char* separator = "";
-    for (const ethernetPosition_t& pos : def.positions) {
-        line << separator << "(kind=" << number(pos.kind) << ", startBit=" << pos.startBit << ", sourceMac=";
-        pos.sourceMac.print(line) << ", destinationMac=";
-        pos.destinationMac.print(line) << ", sourceIp=";
-        writeIp(line, pos.sourceIp);
-        line << ", destinationIp=";
-        writeIp(line, pos.destinationIp);
-        line << ", sourcePort=" << pos.sourcePort << ", destinationPort=" << pos.destinationPort
-             << ", protocol=" << pos.ipProtocol << ", vlan=" << number(pos.hasVlanId) << ":" << pos.vlanId
-             << ", pdu=" << pos.pduId << ", messageId=" << pos.messageId << ", serviceId=" << pos.serviceId
-             << ", methodEventId=" << pos.methodEventId << ")";
-        separator = " ";
-    }
-    line << "}";
-    return finish(out, line);
+    return writeRecord(out, def, [&def](std::ostream& line) {
+        writePositions(line, def.positions, [](std::ostream& text, const ethernetPosition_t& pos) {
+            text << "kind=" << number(pos.kind) << ", startBit=" << pos.startBit << ", sourceMac=";
+            pos.sourceMac.print(text) << ", destinationMac=";
+            pos.destinationMac.print(text) << ", sourceIp=";
+            writeIp(text, pos.sourceIp);
+            text << ", destinationIp=";
+            writeIp(text, pos.destinationIp);
+            text << ", sourcePort=" << pos.sourcePort << ", destinationPort=" << pos.destinationPort
+                 << ", protocol=" << pos.ipProtocol << ", vlan=" << number(pos.hasVlanId) << ":" << pos.vlanId
+                 << ", pdu=" << pos.pduId << ", messageId=" << pos.messageId << ", serviceId=" << pos.serviceId
+                 << ", methodEventId=" << pos.methodEventId;
+        });
+    });
 }
