@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "platform/signals/SignalValue.h"
+
 // Edge counted by a digital input in edge mode (DigitalInChannel::digitalInEdgeType_t).
 enum digInEdgeType_t : uint8_t { DIGIN_EDGE_RISING = 0, DIGIN_EDGE_FALLING = 1, DIGIN_EDGE_BOTH = 2 };
 
@@ -16,5 +18,4 @@ enum digInSampleMode_t : uint8_t { DIGIN_SAMPLE_TIMING = 0, DIGIN_SAMPLE_EDGE = 
 // the dumps name it a configuration error.
 enum dhcpMode_t : uint32_t { DHCP_OFF = 0, DHCP_CLIENT = 1, DHCP_SERVER = 2, DHCP_AUTOCONF = 3 };
 
-// Value type of a signal definition.
-enum signalValue_t : uint32_t { SV_UNSIGNED = 0, SV_SIGNED = 1, SV_FLOAT = 2, SV_DOUBLE = 3 };
+// Value type of a signal definition (signalValue_t) comes from the signal library.

@@ -25,10 +25,8 @@
 #include <string>
 #include <vector>
 
-// The value type is defined once, beside the keyword parser that fills it, in a header
-// without dependencies; the records name the same type.
-#include "framework/SharedTypes.h"
 #include "platform/bus/BusTypes.h"
+#include "platform/signals/SignalValue.h"
 #include "platform/util/MacAddr.h"
 
 // "unsigned", "signed", "float", "double"; any other value "unknown value " and the number.
