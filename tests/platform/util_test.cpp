@@ -201,6 +201,21 @@ TEST_F(DESTest, WithoutAKeyNothingIsDecrypted) {
     EXPECT_NE(std::string(DES::keyFilePath()), "");
 }
 
+TEST_F(DESTest, KeyFileHoldsTheKeyAsSixteenHexadecimalDigits) {
+    TempConfig dir(false);
+    // "testkey1" in hexadecimal, with a line end.
+    dir.writeFile("des.key", "746573746b657931\n");
+    dir.writeFile("short.key", "746573746b6579\n");
+    DES::clearKey();
+    EXPECT_FALSE(DES::loadKeyFile(dir.path("short.key")));
+    EXPECT_FALSE(DES::loadKeyFile(dir.path("missing.key")));
+    std::string plain;
+    EXPECT_FALSE(DES::decrypt("24DC9C97159B5C41", plain));
+    ASSERT_TRUE(DES::loadKeyFile(dir.path("des.key")));
+    EXPECT_TRUE(DES::decrypt("24DC9C97159B5C41", plain));
+    EXPECT_EQ(plain, "secret");
+}
+
 TEST_F(DESTest, TextThatIsNotWholeHexadecimalBlocksIsRefused) {
     ASSERT_TRUE(DES::setKey("testkey1"));
     for (const char* text :

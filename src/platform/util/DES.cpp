@@ -40,17 +40,15 @@ bool hexDecode(const std::string& text, std::string& bytes) {
     return true;
 }
 
-void loadKeyFile(KeyStore& keys) {
-    keys.fileTried = true;
-    std::ifstream in(QVCONFIG_DES_KEY_FILE);
-    std::string text;
-    if (!(in >> text)) return;
-    std::string bytes;
-    if (hexDecode(text, bytes) && bytes.size() == DES_KEY_SIZE) {
-        DES::setKey(bytes);
-    }
-}
 }  // namespace
+
+bool DES::loadKeyFile(const std::string& path) {
+    std::ifstream in(path);
+    std::string text;
+    if (!(in >> text)) return false;
+    std::string bytes;
+    return hexDecode(text, bytes) && bytes.size() == DES_KEY_SIZE && setKey(bytes);
+}
 
 bool DES::setKey(const std::string& key) {
     KeyStore& keys = store();
@@ -76,7 +74,10 @@ const char* DES::keyFilePath() {
 bool DES::decrypt(std::string encrypted, std::string& plain) {
     plain.clear();
     KeyStore& keys = store();
-    if (!keys.set && !keys.fileTried) loadKeyFile(keys);
+    if (!keys.set && !keys.fileTried) {
+        keys.fileTried = true;
+        loadKeyFile(QVCONFIG_DES_KEY_FILE);
+    }
     if (!keys.set) return false;
 
     std::string bytes;

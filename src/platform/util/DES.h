@@ -16,6 +16,9 @@ public:
     static void clearKey();
     // The key file read when no key is set.
     static const char* keyFilePath();
+    // Sets the key from a key file (16 hexadecimal digits); false, with the key unchanged,
+    // when the file holds no key.
+    static bool loadKeyFile(const std::string& path);
     // Decrypts encrypted into plain. Without a key, or for a text that is not whole
     // hexadecimal blocks, plain is emptied and the result is false.
     static bool decrypt(std::string encrypted, std::string& plain);
