@@ -59,9 +59,13 @@ bool ConfigFileAdmin::isValidConfigFile(const ConfigFileInfo& info) const {
         const ConfigFileInfo* previous;
     };
     std::unique_ptr<ConfigFileBase> file;
-    {
+    try {
         RecordScope scope(&info);
         file = getConfigFile(info.configClass);
+    } catch (...) {
+        // An object that cannot be built (memory exhausted) cannot vouch for its file.
+        LogLine(LogLevel::Error, "CFA", "isValidConfigFile") << "cannot build the object to validate " << path;
+        return false;
     }
     if (!file) return verdictWithoutObject(info.configClass, path);
     return file->isValid();
@@ -77,6 +81,13 @@ bool ConfigFileAdmin::validateConfiguration(const char* dir) const {
         return false;
     }
     std::string directory(dir);
+    struct stat64 st {};
+    if (::stat64(directory.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        // A medium not mounted or a mistyped path holds no configuration to vouch for.
+        LogLine(LogLevel::Error, "CFA", "validateConfiguration")
+            << "candidate directory " << directory << " is not an existing directory";
+        return false;
+    }
     addTerminatingSlash(directory);
     for (const auto* infos : {&deviceFileInfos, &firmwareFileInfos}) {
         for (const auto& entry : *infos) {

@@ -2,8 +2,9 @@
 
 #include <cctype>
 #include <cstdint>
-#include <fstream>
 #include <nettle/des.h>
+
+#include "platform/util/FileUtil.h"
 
 #ifndef QVCONFIG_DES_KEY_FILE
 #define QVCONFIG_DES_KEY_FILE "/etc/quorvel/des.key"
@@ -43,11 +44,14 @@ bool hexDecode(const std::string& text, std::string& bytes) {
 }  // namespace
 
 bool DES::loadKeyFile(const std::string& path) {
-    std::ifstream in(path);
     std::string text;
-    if (!(in >> text)) return false;
+    if (!readRegularFile(path, MAX_KEY_FILE_SIZE, text).ok()) return false;
+    std::string::size_type begin = text.find_first_not_of(" \t\r\n");
+    if (begin == std::string::npos) return false;
+    std::string::size_type end = text.find_first_of(" \t\r\n", begin);
     std::string bytes;
-    return hexDecode(text, bytes) && bytes.size() == DES_KEY_SIZE && setKey(bytes);
+    return hexDecode(text.substr(begin, end == std::string::npos ? end : end - begin), bytes) &&
+           bytes.size() == DES_KEY_SIZE && setKey(bytes);
 }
 
 bool DES::setKey(const std::string& key) {
