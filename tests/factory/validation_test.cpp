@@ -306,7 +306,7 @@ private:
 TEST_F(ValidationTest, AnotherThreadReadsTheLiveFilesWhileACandidateIsJudged) {
     registerLiveClasses();
     live.writeFile("Analog.xml", analogNamed("live"));
-    candidate.writeFile("Analog.xml", invalidAnalog());
+    candidate.writeFile("Analog.xml", analogNamed("candidate"));
     ConfigFileAdmin& admin = start();
     // While the candidate's analog file is being read, another thread reads the analog file.
     std::string otherPath;
@@ -330,7 +330,7 @@ TEST_F(ValidationTest, AnotherThreadReadsTheLiveFilesWhileACandidateIsJudged) {
         result = admin.validateConfiguration(candidate.dir().c_str());
         std::cout.rdbuf(saved);
     }
-    EXPECT_FALSE(result);
+    EXPECT_TRUE(result);
     EXPECT_EQ(otherPath, live.path("Analog.xml"));
     EXPECT_TRUE(otherValid);
 }
