@@ -581,44 +581,36 @@ void writeSchemaDirectory(const TempConfig& parent, const std::string& sub) {
     parent.writeFile(sub + "FirmwareConfiguration.xml", "<Configuration xmlns=\"urn:quorvel:configuration\"/>\n");
 }
 
-// The schema location of the test class with every schema in the directory given in
-// schema-location form.
-std::string locationIn(const std::string& escaped) {
+// Reads the test class through overrides naming the subdirectories schemaSub and
+// instanceSub of a new directory; the schema override is kept as escapedSchemaSub, and every
+// schema location names it so.
+void expectReadThrough(const std::string& schemaSub, const std::string& instanceSub,
+                       const std::string& escapedSchemaSub) {
+    TempConfig parent(false);
+    writeSchemaDirectory(parent, schemaSub + "/");
+    parent.writeFile(instanceSub + "/Test.xml", testInstance("<name>read</name>"));
+    parent.setOverrides(parent.path(schemaSub), parent.path(instanceSub));
+
+    const std::string escaped = parent.path(escapedSchemaSub + "/");
+    EXPECT_EQ(ConfigFileBase::alternativeXSDDirectory, escaped);
+    EXPECT_EQ(ConfigFileBase::alternativeXMLDirectory, parent.path(instanceSub + "/"));
+    EXPECT_TRUE(ConfigFileAdmin::getInstance().isValid());
+    TestConfigFile file;
+    EXPECT_TRUE(file.valid);
+    EXPECT_EQ(file.name, "read");
     const std::string ns = ConfigFileInfo::QV_XML_NAMESPACE;
-    return ns + " " + escaped + "Test.xsd " + ns + " " + escaped + "Globals.xsd " + ns + " " + escaped + "CANTypes.xsd";
+    EXPECT_EQ(file.schemaLocation(), ns + " " + escaped + "Test.xsd " + ns + " " + escaped + "Globals.xsd " + ns + " " +
+                                         escaped + "CANTypes.xsd");
 }
 }  // namespace
 
 TEST(ConfigFileBaseOverrides, BlankInTheSchemaDirectoryReadsThroughItsEscapedForm) {
-    TempConfig parent(false);
-    TempConfig config(false);
-    const std::string dir = parent.path("schema dir/");
-    writeSchemaDirectory(parent, "schema dir/");
-    config.writeFile("Test.xml", testInstance("<name>through a blank</name>"));
-    config.setOverrides(dir, config.dir());
-
-    EXPECT_EQ(ConfigFileBase::alternativeXSDDirectory, parent.path("schema%20dir/"));
-    EXPECT_TRUE(ConfigFileAdmin::getInstance().isValid());
-    TestConfigFile file;
-    EXPECT_TRUE(file.valid);
-    EXPECT_EQ(file.name, "through a blank");
-    EXPECT_EQ(file.schemaLocation(), locationIn(parent.path("schema%20dir/")));
+    expectReadThrough("schema dir", "instance dir", "schema%20dir");
 }
 
 TEST(ConfigFileBaseOverrides, PercentSignsInTheSchemaDirectoryAreKeptThroughTheLocation) {
     // "%41" decodes to "A": the location must name the directory itself.
-    TempConfig parent(false);
-    writeSchemaDirectory(parent, "schema%41 dir/");
-    parent.writeFile("instances%41/Test.xml", testInstance("<name>through a percent sign</name>"));
-    parent.setOverrides(parent.path("schema%41 dir"), parent.path("instances%41"));
-
-    EXPECT_EQ(ConfigFileBase::alternativeXSDDirectory, parent.path("schema%2541%20dir/"));
-    EXPECT_EQ(ConfigFileBase::alternativeXMLDirectory, parent.path("instances%41/"));
-    EXPECT_TRUE(ConfigFileAdmin::getInstance().isValid());
-    TestConfigFile file;
-    EXPECT_TRUE(file.valid);
-    EXPECT_EQ(file.name, "through a percent sign");
-    EXPECT_EQ(file.schemaLocation(), locationIn(parent.path("schema%2541%20dir/")));
+    expectReadThrough("schema%41 dir", "instances%41", "schema%2541%20dir");
 }
 
 TEST(ConfigFileBaseOverrides, RelativeDirectoriesAreTakenFromTheWorkingDirectoryWhenSet) {
