@@ -312,7 +312,7 @@ bool ConfigFileBase::loadFile(const std::string& path, bool assureFile, std::str
     if (!read.ok()) {
         // Reported as the reader reports a document it cannot open.
         std::basic_string<XMLCh> message = utf8ToXml("cannot read the file: " + read.reason);
-        std::basic_string<XMLCh> systemId = utf8ToXml(path);
+        std::basic_string<XMLCh> systemId = utf8ToXml(absolutePath(path));
         error(xercesc::SAXParseException(message.c_str(), u"", systemId.c_str(), 0, 0));
         return false;
     }

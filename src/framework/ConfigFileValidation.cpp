@@ -44,8 +44,10 @@ bool ConfigFileAdmin::isValidConfigFile(const ConfigFileInfo& info) const {
     if (debug != 0) {
         std::cout << "[DEBUG] isValidConfigFile(): validating " << path << std::endl;
     }
+    // Only a path holding nothing at all counts as missing: a link that leads nowhere (a
+    // medium not mounted) is never replaced by the default copy, so its read fails.
     struct stat64 st {};
-    if (path.empty() || ::stat64(path.c_str(), &st) != 0) return true;
+    if (path.empty() || ::lstat64(path.c_str(), &st) != 0) return true;
 
     // While the object is built, its class reads info (and its instance directory) in place
     // of the registry's record and the instance-directory override.

@@ -249,6 +249,20 @@ TEST_F(ValidationTest, ABusFileThatIsNotARegularFileIsRefusedWithoutWaiting) {
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
+TEST_F(ValidationTest, ALinkThatLeadsNowhereIsNotAMissingFile) {
+    // The link's medium is not mounted: the file cannot be read, so the candidate cannot pass.
+    registerLiveClasses();
+    ASSERT_EQ(::symlink(candidate.path("medium/Analog.xml").c_str(), candidate.path("Analog.xml").c_str()), 0);
+    ConfigFileAdmin& admin = start();
+    CaptureStdout out;
+    EXPECT_FALSE(admin.validateConfiguration(candidate.dir().c_str()));
+    std::vector<std::string> lines = out.lines();
+    EXPECT_EQ(linesContaining(lines, "cannot read the file: dangling symbolic link").size(), 1u);
+    struct stat st {};
+    ASSERT_EQ(::lstat(candidate.path("Analog.xml").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
 TEST_F(ValidationTest, TheCandidateMustBeAnExistingDirectory) {
     // A medium not mounted or a mistyped path holds no configuration that could pass.
     registerLiveClasses();
