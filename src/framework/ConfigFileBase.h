@@ -56,10 +56,10 @@ class ConfigFileBase : public xercesc::DefaultHandler {
     friend class ConfigFileAdmin;
 
 public:
-    // Largest configuration file that is read (instance and index files, schemas). The files
-    // of a fully equipped logger stay below one megabyte; a read holds the bytes, the parser's
-    // 16-bit copy and the text lines at once, so a larger file could exhaust the device's
-    // memory instead of being refused.
+    // Largest configuration file that is read (instance and index files, schemas).
+    // Configuration files are a few kilobytes; a read holds the bytes, the parser's 16-bit
+    // copy and the text lines at once, so a file far beyond any configuration is refused
+    // before it is read instead of exhausting the device's memory.
     static constexpr uint64_t MAX_FILE_SIZE = 16u * 1024 * 1024;
 
     // Shared handle of one parser; may be empty (an element that only structures the file).
