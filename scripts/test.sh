@@ -71,7 +71,8 @@ run_way "native ASan+UBSan (Debug)" "$out/sanitize" \
     -DCMAKE_BUILD_TYPE=Debug -DQVCONFIG_SANITIZE=ON -DQVCONFIG_BUILD_TESTS=ON
 
 # The fuzz target: a clang build of its own (library and target instrumented for libFuzzer,
-# ASan and UBSan), run for a bounded time from one seed per configuration class. Any crash,
+# ASan and UBSan), run for a bounded time from one seed per configuration class and index
+# file. Any crash,
 # leak or sanitizer report fails; the input that caused it is kept in out/fuzz/.
 echo
 fuzz=$out/fuzz
@@ -86,7 +87,7 @@ fi
 rm -rf "$fuzz/corpus"
 mkdir -p "$fuzz/corpus"
 "$fuzz/tools/qvconfig-fuzz" --write-seeds="$fuzz/corpus"
-echo "== fuzz: 60 s over the instance files of every class"
+echo "== fuzz: 60 s over the instance and index files, read and validated at debug levels 0 and 3"
 # Standard output and error of the library are closed (invalid inputs log a lot); libFuzzer and
 # the sanitizers still report on a copy of the standard error.
 if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \

@@ -1,11 +1,14 @@
-// libFuzzer target: arbitrary bytes as the instance file of a configuration class. The first
-// byte picks one of the classes of the sample configuration that the factory builds (in
-// class order, modulo their number); the rest becomes that class's instance file in a
-// temporary copy of the sample, and the object is built through the factory, printed and,
-// for a trace-stream file, asked for its streams. The file is restored afterwards, so every
-// input runs on the same configuration.
+// libFuzzer target: arbitrary bytes as a file of the configuration. The first byte picks,
+// modulo their number, one of the classes of the sample configuration that the factory
+// builds (in class order), or after them the device and the firmware index file. The second
+// byte picks how it is read: bit 0 at the highest debug level (3) instead of 0, bit 1 (for a
+// class) as the one file of a candidate directory given to validation instead of through the
+// factory. The rest becomes that file in a temporary copy of the sample. A class's object
+// is printed and, for a trace-stream file, asked for its streams; an index file is read
+// into the registry again and the registry printed. The file and the registry are restored
+// afterwards, so every input runs on the same configuration.
 //   qvconfig-fuzz [libFuzzer options] [corpus directory...]
-//   qvconfig-fuzz --write-seeds=DIR     one seed per class: its sample instance file
+//   qvconfig-fuzz --write-seeds=DIR     one seed per file: the sample file, read at level 0
 // The sample directory is the one built in, or QVFUZZ_SAMPLE_DIR.
 
 #include <cstdint>
@@ -34,7 +37,13 @@ struct Target {
 };
 
 std::string workDir;
+std::string candidateDir;
 std::vector<Target> targets;
+// The index files follow the classes as targets.
+const char* const kIndexFiles[] = {ConfigFileAdmin::DEF_DEVICE_CONFIG_FILE, ConfigFileAdmin::DEF_FIRMWARE_CONFIG_FILE};
+constexpr size_t kIndexCount = 2;
+constexpr uint8_t kHighDebug = 1;
+constexpr uint8_t kViaValidation = 2;
 
 std::string readWhole(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -48,16 +57,21 @@ void writeWhole(const std::string& path, const char* data, size_t size) {
     out.write(data, static_cast<std::streamsize>(size));
 }
 
-void removeWorkDir() {
-    if (workDir.empty()) return;
-    if (DIR* dir = ::opendir(workDir.c_str())) {
+void removeDir(const std::string& path) {
+    if (DIR* dir = ::opendir(path.c_str())) {
         while (dirent* entry = ::readdir(dir)) {
             std::string name = entry->d_name;
-            if (name != "." && name != "..") ::unlink((workDir + name).c_str());
+            if (name != "." && name != "..") ::unlink((path + name).c_str());
         }
         ::closedir(dir);
     }
-    ::rmdir(workDir.c_str());
+    ::rmdir(path.c_str());
+}
+
+void removeWorkDir() {
+    if (workDir.empty()) return;
+    if (!candidateDir.empty()) removeDir(candidateDir);
+    removeDir(workDir);
 }
 
 [[noreturn]] void fail(const std::string& message) {
@@ -87,6 +101,8 @@ void setUp() {
         writeWhole(workDir + file, text.data(), text.size());
     }
     ::closedir(dir);
+    candidateDir = workDir + "candidate/";
+    if (::mkdir(candidateDir.c_str(), 0755) != 0) fail("cannot create " + candidateDir);
 
     ConfigFileBase::setXsdDirectory(workDir);
     ConfigFileBase::setXmlDirectory(workDir);
@@ -101,19 +117,72 @@ void setUp() {
         std::string path = workDir + admin.getFileInfo(cls)->instance;
         targets.push_back({cls, path, readWhole(path)});
     }
-    if (targets.empty() || targets.size() > 256) fail("no configuration class to fuzz");
+    if (targets.empty() || targets.size() + kIndexCount > 256) fail("no configuration class to fuzz");
+    if (!admin.isValid()) fail("the sample index files are invalid");
+}
+
+void writeSeed(const std::string& path, size_t target, const std::string& text) {
+    std::string seed(1, static_cast<char>(target));
+    seed += '\0';
+    seed += text;
+    writeWhole(path, seed.data(), seed.size());
+    std::ifstream check(path);
+    if (!check) fail("cannot write " + path);
 }
 
 void writeSeeds(const std::string& dir) {
     for (size_t i = 0; i < targets.size(); ++i) {
-        std::string seed(1, static_cast<char>(i));
-        seed += targets[i].original;
-        std::string path = dir + "/seed-" + configClassIndexName(targets[i].cls);
-        writeWhole(path, seed.data(), seed.size());
-        std::ifstream check(path);
-        if (!check) fail("cannot write " + path);
+        writeSeed(dir + "/seed-" + configClassIndexName(targets[i].cls), i, targets[i].original);
     }
-    std::cerr << "qvconfig-fuzz: " << targets.size() << " seeds written to " << dir << std::endl;
+    for (size_t i = 0; i < kIndexCount; ++i) {
+        writeSeed(dir + "/seed-" + kIndexFiles[i], targets.size() + i, readWhole(workDir + kIndexFiles[i]));
+    }
+    std::cerr << "qvconfig-fuzz: " << targets.size() + kIndexCount << " seeds written to " << dir << std::endl;
+}
+
+// Reads the class's file through the factory and uses the object as a client would.
+void readClass(const Target& target) {
+    std::unique_ptr<ConfigFileBase> file = ConfigFileAdmin::getInstance().getConfigFile(target.cls);
+    std::ostringstream dump;
+    file->print(dump);
+    if (auto* streams = dynamic_cast<ITraceStreamConfigFile*>(file.get())) {
+        OnlineStreamingConfigMessage message;
+        streams->getOnlineStreamingConfig(message);
+    }
+}
+
+// Validates a candidate directory that holds the class's file alone.
+void validateClass(const Target& target, const char* data, size_t size) {
+    std::string path = candidateDir + ConfigFileAdmin::getInstance().getFileInfo(target.cls)->instance;
+    writeWhole(path, data, size);
+    ConfigFileAdmin::getInstance().validateConfiguration(candidateDir.c_str());
+    ::unlink(path.c_str());
+}
+
+// Reads an index file into the registry again, then puts the registry back as it was.
+void readIndex(size_t index, const char* data, size_t size) {
+    ConfigFileAdmin& admin = ConfigFileAdmin::getInstance();
+    const auto device = admin.deviceFileInfos;
+    const auto firmware = admin.firmwareFileInfos;
+    const auto components = admin.fwComponentNames;
+    const std::string version = admin.xsdVersion;
+    const std::vector<std::string> lines = *admin.fileLines;
+    const bool valid = admin.valid;
+    const std::string path = workDir + kIndexFiles[index];
+    const std::string original = readWhole(path);
+
+    writeWhole(path, data, size);
+    admin.readConfigFile(index == 0);
+    std::ostringstream dump;
+    admin.print(dump);
+
+    writeWhole(path, original.data(), original.size());
+    admin.deviceFileInfos = device;
+    admin.firmwareFileInfos = firmware;
+    admin.fwComponentNames = components;
+    admin.xsdVersion = version;
+    admin.fileLines = std::make_shared<std::vector<std::string>>(lines);
+    admin.valid = valid;
 }
 }  // namespace
 
@@ -130,20 +199,24 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // An empty instance file would be replaced by the default copy from the fixed directory:
-    // that path reads outside the temporary configuration, so it is left out.
-    if (size < 2) return 0;
-    Target& target = targets[data[0] % targets.size()];
-    writeWhole(target.path, reinterpret_cast<const char*>(data) + 1, size - 1);
-    {
-        std::unique_ptr<ConfigFileBase> file = ConfigFileAdmin::getInstance().getConfigFile(target.cls);
-        std::ostringstream dump;
-        file->print(dump);
-        if (auto* streams = dynamic_cast<ITraceStreamConfigFile*>(file.get())) {
-            OnlineStreamingConfigMessage message;
-            streams->getOnlineStreamingConfig(message);
-        }
+    // An empty file would be replaced by the default copy from the fixed directory: that path
+    // reads outside the temporary configuration, so it is left out.
+    if (size < 3) return 0;
+    const size_t choice = data[0] % (targets.size() + kIndexCount);
+    const uint8_t mode = data[1];
+    const char* text = reinterpret_cast<const char*>(data) + 2;
+    const size_t length = size - 2;
+    ConfigFileBase::debug = (mode & kHighDebug) ? 3 : 0;
+    if (choice >= targets.size()) {
+        readIndex(choice - targets.size(), text, length);
+    } else if (mode & kViaValidation) {
+        validateClass(targets[choice], text, length);
+    } else {
+        Target& target = targets[choice];
+        writeWhole(target.path, text, length);
+        readClass(target);
+        writeWhole(target.path, target.original.data(), target.original.size());
     }
-    writeWhole(target.path, target.original.data(), target.original.size());
+    ConfigFileBase::debug = 0;
     return 0;
 }

@@ -63,6 +63,17 @@ bool ConfigFileAdmin::configFileExists(const char* path) const {
 }
 
 void ConfigFileAdmin::readConfigFile(bool device) {
+    std::map<configClass_t, ConfigFileInfo>& infos = device ? deviceFileInfos : firmwareFileInfos;
+    try {
+        readIndexFile(device);
+    } catch (...) {
+        // Only memory can run out here; the index then counts as invalid.
+        valid = false;
+        infos.clear();
+    }
+}
+
+void ConfigFileAdmin::readIndexFile(bool device) {
     readingDeviceFile = device;
     currentFileInfo.reset();
     // The directory as given (blanks kept): the "%20" form serves schema locations only.
@@ -85,12 +96,9 @@ void ConfigFileAdmin::readConfigFile(bool device) {
             std::cerr << "[ERROR] XML parsing failed: " << message << std::endl;
         });
     }
-    std::map<configClass_t, ConfigFileInfo>& infos = device ? deviceFileInfos : firmwareFileInfos;
-    if (valid) {
-        captureLines(path);
-        return;
-    }
+    if (valid) return;
     // An invalid index (or a parse ended by an exception) keeps nothing of that file.
+    std::map<configClass_t, ConfigFileInfo>& infos = device ? deviceFileInfos : firmwareFileInfos;
     infos.clear();
     fileLines->push_back(device ? "Invalid device configuration file, using defaults."
                                 : "Invalid firmware configuration file, using defaults.");

@@ -53,7 +53,8 @@ public:
     void print(std::ostream& out) const override;
     void setDefaults() override {}
     void endElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName) override;
-    // Reads one index file into its map; only classes not yet registered are added.
+    // Reads one index file into its map; only classes not yet registered are added. Nothing
+    // is thrown: a read that runs out of memory leaves that map empty.
     virtual void readConfigFile(bool device);
     using ConfigFileBase::readConfigFile;
 
@@ -65,6 +66,7 @@ public:
 private:
     ConfigFileAdmin();
     ~ConfigFileAdmin() override = default;
+    void readIndexFile(bool device);
 
     ConfigFileInfo currentFileInfo;
     std::string currentDevicePath;

@@ -10,10 +10,12 @@
 #include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <xercesc/framework/LocalFileInputSource.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
+#include <xercesc/sax/InputSource.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/ContentHandler.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/BinMemInputStream.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLResourceIdentifier.hpp>
@@ -58,17 +60,36 @@ std::string decodeUri(const std::string& text) {
     return out;
 }
 
-// The document to parse, always taken as a local file path (never as a URL, whatever the
-// text looks like). A directory opens as no document, which the reader reports as a file it
-// cannot open.
-class LocalDocumentSource : public xercesc::LocalFileInputSource {
-public:
-    explicit LocalDocumentSource(const XMLCh* path) : LocalFileInputSource(path) {}
-    xercesc::BinInputStream* makeStream() const override {
-        struct stat64 st {};
-        if (::stat64(xmlToUtf8(getSystemId()).c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return nullptr;
-        return LocalFileInputSource::makeStream();
+// Schema-location form of a directory: decoding gives the directory back, and a blank no
+// longer splits the location list.
+std::string encodeLocation(const std::string& directory) {
+    std::string out;
+    for (char c : directory) {
+        if (c == ' ') {
+            out += "%20";
+        } else if (c == '%') {
+            out += "%25";
+        } else {
+            out += c;
+        }
     }
+    return out;
+}
+
+// A document read into memory, named by its path: the system id that error lines name and
+// that relative references start from.
+class BufferSource : public xercesc::InputSource {
+public:
+    BufferSource(std::string bytes, const std::string& path)
+        : xercesc::InputSource(utf8ToXml(path).c_str()), data(std::move(bytes)) {}
+    xercesc::BinInputStream* makeStream() const override {
+        return new xercesc::BinMemInputStream(reinterpret_cast<const XMLByte*>(data.data()), data.size(),
+                                              xercesc::BinMemInputStream::BufOpt_Reference);
+    }
+    const std::string& bytes() const { return data; }
+
+private:
+    std::string data;
 };
 
 std::string realPath(const std::string& path) {
@@ -84,7 +105,7 @@ uint32_t ConfigFileBase::debug = 0;
 std::string ConfigFileBase::alternativeXSDDirectory;
 std::string ConfigFileBase::alternativeXMLDirectory;
 std::string ConfigFileBase::alternativeXSDPath;
-const ConfigFileInfo* ConfigFileBase::validationRecord = nullptr;
+thread_local const ConfigFileInfo* ConfigFileBase::validationRecord = nullptr;
 ConfigFileBase::XMLPlatformMonitor ConfigFileBase::xmlMonitor;
 const std::map<std::string, configClass_t> ConfigFileBase::classes = buildClassTable();
 
@@ -128,9 +149,9 @@ xercesc::InputSource* LocalSchemaResolver::resolveEntity(xercesc::XMLResourceIde
         if (!hasScheme) {
             path = decodeUri(path);
             if (path[0] != '/') {
+                // The base is the system id of a document read here: a path, not a URI.
                 std::string base = xmlToUtf8(resource->getBaseURI());
                 if (base.compare(0, 7, "file://") == 0) base = base.substr(7);
-                base = decodeUri(base);
                 std::string::size_type slash = base.rfind('/');
                 path = (slash == std::string::npos ? std::string() : base.substr(0, slash + 1)) + path;
             }
@@ -143,8 +164,15 @@ xercesc::InputSource* LocalSchemaResolver::resolveEntity(xercesc::XMLResourceIde
             }
             for (const std::string& dir : allowed) {
                 if (real.compare(0, dir.size(), dir) == 0) {
-                    std::basic_string<XMLCh> xmlPath = utf8ToXml(real);
-                    return new xercesc::LocalFileInputSource(xmlPath.c_str());
+                    std::string bytes;
+                    FileRead read = readRegularFile(real, ConfigFileBase::MAX_FILE_SIZE, bytes);
+                    if (!read.ok()) {
+                        refused = true;
+                        LogLine(LogLevel::Error, "ConfigFileBase", "resolveEntity")
+                            << "cannot read schema document \"" << real << "\": " << read.reason;
+                        return nullptr;
+                    }
+                    return new BufferSource(std::move(bytes), real);
                 }
             }
         }
@@ -174,8 +202,51 @@ ConfigFileBase::parseptr_t& ConfigFileBase::parseptr_t::operator=(AbstractParser
 // ---------------------------------------------------------------------------------------
 // Construction
 
+// Hands the reader's content events to the object. Before a start or end tag reaches the
+// object's handlers (a subclass's among them), the text collected since the last tag goes
+// to the current element's parser.
+class ConfigFileBase::ContentForwarder : public xercesc::ContentHandler {
+public:
+    explicit ContentForwarder(ConfigFileBase& owner) : owner(owner) {}
+
+    void characters(const XMLCh* const chars, const XMLSize_t length) override { owner.characters(chars, length); }
+    void endDocument() override {
+        owner.flushText();
+        owner.endDocument();
+    }
+    void endElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName) override {
+        owner.flushText();
+        owner.endElement(uri, localName, qName);
+    }
+    void ignorableWhitespace(const XMLCh* const chars, const XMLSize_t length) override {
+        owner.ignorableWhitespace(chars, length);
+    }
+    void processingInstruction(const XMLCh* const target, const XMLCh* const data) override {
+        owner.processingInstruction(target, data);
+    }
+    void setDocumentLocator(const xercesc::Locator* const locator) override { owner.setDocumentLocator(locator); }
+    void startDocument() override { owner.startDocument(); }
+    void startElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName,
+                      const xercesc::Attributes& attributes) override {
+        owner.flushText();
+        owner.startElement(uri, localName, qName, attributes);
+    }
+    void startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) override {
+        owner.startPrefixMapping(prefix, uri);
+    }
+    void endPrefixMapping(const XMLCh* const prefix) override { owner.endPrefixMapping(prefix); }
+    void skippedEntity(const XMLCh* const name) override { owner.skippedEntity(name); }
+
+private:
+    ConfigFileBase& owner;
+};
+
 ConfigFileBase::ConfigFileBase(configClass_t cls, const char* root, ConfigFileInfo* info)
-    : configClass(cls), fileLines(std::make_shared<std::vector<std::string>>()), rootTag(root), fileInfo(info) {
+    : configClass(cls),
+      fileLines(std::make_shared<std::vector<std::string>>()),
+      rootTag(root),
+      fileInfo(info),
+      contentForwarder(std::make_unique<ContentForwarder>(*this)) {
     try {
         ConfigFileBase::initXMLReader();
     } catch (const xercesc::XMLException& e) {
@@ -213,7 +284,8 @@ void ConfigFileBase::initXMLReader() {
     if (auto* impl = dynamic_cast<xercesc::SAX2XMLReaderImpl*>(xmlReader)) {
         impl->setXMLEntityResolver(&resolver);
     }
-    xmlReader->setContentHandler(this);
+    // The object's own handlers, content events through the forwarder that joins the text.
+    xmlReader->setContentHandler(contentForwarder.get());
     xmlReader->setErrorHandler(this);
     xmlReader->setLexicalHandler(this);
 }
@@ -230,21 +302,42 @@ void ConfigFileBase::invalidate() {
     fileLines = std::make_shared<std::vector<std::string>>(1, kInvalidFileLine);
 }
 
+bool ConfigFileBase::loadFile(const std::string& path, bool assureFile, std::string& bytes) {
+    FileRead read = readRegularFile(path, MAX_FILE_SIZE, bytes);
+    if (assureFile && (read.state == FileReadState::Missing || (read.ok() && bytes.empty()))) {
+        // After a failed copy the file stays invalid, whatever it holds by now.
+        assureFileExistenceAndContent(path);
+        read = readRegularFile(path, MAX_FILE_SIZE, bytes);
+    }
+    if (!read.ok()) {
+        // Reported as the reader reports a document it cannot open.
+        std::basic_string<XMLCh> message = utf8ToXml("cannot read the file: " + read.reason);
+        std::basic_string<XMLCh> systemId = utf8ToXml(absolutePath(path));
+        error(xercesc::SAXParseException(message.c_str(), u"", systemId.c_str(), 0, 0));
+        return false;
+    }
+    return true;
+}
+
 void ConfigFileBase::parseFile(const std::string& path, const std::string& schemaLocation, const char* logClass,
-                               bool assureFile, void (*reportFailure)(const std::string& message)) {
+                               bool assureFile, ReportFailure reportFailure) {
     try {
         std::basic_string<XMLCh> location = utf8ToXml(schemaLocation);
         xmlReader->setProperty(XMLUni::fgXercesSchemaExternalSchemaLocation, const_cast<XMLCh*>(location.c_str()));
         valid = true;
-        if (assureFile) assureFileExistenceAndContent(path);
-        std::basic_string<XMLCh> xmlPath = utf8ToXml(path);
-        LocalDocumentSource document(xmlPath.c_str());
+        std::string bytes;
+        if (!loadFile(path, assureFile, bytes)) return;
+        // Values and lines come from these bytes alone, whatever happens to the file meanwhile.
+        BufferSource document(std::move(bytes), absolutePath(path));
+        pendingText.clear();
         xmlReader->parse(document);
         if (debug >= 1) {
             LogLine(LogLevel::Debug, logClass, "readConfigFile")
                 << "parse error count: " << static_cast<unsigned long long>(xmlReader->getErrorCount());
         }
         if (xmlReader->getErrorCount() != 0) valid = false;
+        if (resolver.refusedAny()) valid = false;
+        if (valid) captureLines(document.bytes());
     } catch (const xercesc::SAXParseException& e) {
         error(e);
     } catch (const xercesc::SAXException& e) {
@@ -257,10 +350,25 @@ void ConfigFileBase::parseFile(const std::string& path, const std::string& schem
         valid = false;
         reportFailure("unexpected exception");
     }
-    if (resolver.refusedAny()) valid = false;
 }
 
 void ConfigFileBase::readConfigFile() {
+    try {
+        readInstanceFile();
+    } catch (...) {
+        // Only memory can run out here. The read still ends as an invalid file when memory
+        // allows it, and nothing leaves the caller's constructor either way.
+        valid = false;
+        try {
+            invalidate();
+            LogLine(LogLevel::Error, "ConfigFileBase", "readConfigFile")
+                << "invalid configuration file \"" << xmlFilePath << "\", using defaults";
+        } catch (...) {
+        }
+    }
+}
+
+void ConfigFileBase::readInstanceFile() {
     const ConfigFileInfo* info = nullptr;
     bool candidate = validationRecord && validationRecord->configClass == configClass;
     if (candidate) {
@@ -304,7 +412,6 @@ void ConfigFileBase::readConfigFile() {
         resolver.clear();
         resolver.allow(decodeUri(schemaDir));
         resolver.allow(decodeUri(commonDir));
-        std::string path = xmlFilePath;
         if (debug >= 1) {
             // The record's instance name, not the path, is named in this line.
             LogLine(LogLevel::Debug, "ConfigFileBase", "readConfigFile") << "parsing XML file " << instanceName;
@@ -313,42 +420,54 @@ void ConfigFileBase::readConfigFile() {
         // file) reads as usual but never replaces a missing or empty file: validating leaves
         // the files outside the candidate path alone.
         bool assureFile = !validationRecord || candidate;
-        parseFile(path, location, "ConfigFileBase", assureFile, [](const std::string& message) {
-            LogLine(LogLevel::Error, "ConfigFileBase", "readConfigFile") << "XML parsing failed: " << message;
+        parseFile(xmlFilePath, location, "ConfigFileBase", assureFile, [](const std::string& text) {
+            LogLine(LogLevel::Error, "ConfigFileBase", "readConfigFile") << "XML parsing failed: " << text;
         });
     }
 
-    if (valid) {
-        captureLines(xmlFilePath);
-        return;
-    }
+    if (valid) return;
     invalidate();
     LogLine(LogLevel::Error, "ConfigFileBase", "readConfigFile")
         << "invalid configuration file \"" << instanceName << "\", using defaults";
 }
 
-void ConfigFileBase::captureLines(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty()) fileLines->push_back(line);
+void ConfigFileBase::captureLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::string::size_type start = 0;
+    while (start < bytes.size()) {
+        std::string::size_type end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        std::string::size_type length = end - start;
+        if (length > 0 && bytes[end - 1] == '\r') --length;
+        if (length > 0) lines.emplace_back(bytes, start, length);
+        start = end + 1;
     }
+    // Reserved first, the append cannot fail halfway.
+    fileLines->reserve(fileLines->size() + lines.size());
+    fileLines->insert(fileLines->end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
 }
 
 void ConfigFileBase::assureFileExistenceAndContent(const std::string& path) {
     struct stat64 st {};
-    if (!path.empty() && ::stat64(path.c_str(), &st) == 0 && getFileSize(path) != 0) {
+    if (!path.empty() && ::stat64(path.c_str(), &st) == 0 && st.st_size != 0) {
+        return;
+    }
+    if (!path.empty() && !isMissingOrEmptyFile(path)) {
+        // A link, a FIFO, a device: what is there may be a medium not mounted yet or a peer's
+        // channel, and is never replaced.
+        LogLine(LogLevel::Error, "ConfigFileBase", "assureFileExistenceAndContent")
+            << path << " is not a regular file, not replaced by the default copy";
+        valid = false;
         return;
     }
     LogLine(LogLevel::Error, "ConfigFileBase", "assureFileExistenceAndContent")
         << path << " does not exist or has no size";
-    if (!path.empty()) ::unlink(path.c_str());
     std::string::size_type slash = path.rfind('/');
     std::string source =
         std::string(ConfigFileInfo::DEF_XSD_DIR) + (slash == std::string::npos ? path : path.substr(slash + 1));
-    if (cpFile(source, path, false) < 0) {
+    // Nothing is deleted first: the copy goes over the path only while that still holds
+    // nothing or an empty file, so a writer's update made meanwhile is kept.
+    if (cpFile(source, path, true, [&path] { return isMissingOrEmptyFile(path); }) < 0) {
         LogLine(LogLevel::Error, "ConfigFileBase", "assureFileExistenceAndContent")
             << "failed to copy default configuration " << source << " to " << path;
         valid = false;
@@ -393,22 +512,28 @@ void ConfigFileBase::readBackupArchive(const xercesc::Attributes& attributes) {
 
 void ConfigFileBase::characters(const XMLCh* const chars, const XMLSize_t length) {
     // Built from (chars, length): the run is not relied on to be zero-terminated.
-    std::basic_string<XMLCh> run(chars, length);
+    pendingText.append(chars, length);
+}
+
+void ConfigFileBase::flushText() {
+    if (pendingText.empty()) return;
+    std::basic_string<XMLCh> text;
+    text.swap(pendingText);
     ParserMap::iterator entry = currentElement.empty() ? parserMap.end() : parserMap.find(currentElement.c_str());
     if (debug >= 3) {
         bool secret =
             !currentElement.empty() && (secretElements.count(currentElement) ||
                                         (entry != parserMap.end() && entry->second && entry->second->isSecret()));
         LogLine(LogLevel::Debug, "ConfigFileBase", "characters")
-            << "parsing chars: " << (secret ? PasswordParser::PLACEHOLDER : xmlToUtf8(run.c_str(), run.size()));
+            << "parsing chars: " << (secret ? PasswordParser::PLACEHOLDER : xmlToUtf8(text.c_str(), text.size()));
     }
     if (!currentElement.empty()) {
         if (entry != parserMap.end() && entry->second) {
-            if (!entry->second->parse(run.c_str())) valid = false;
+            if (!entry->second->parse(text.c_str())) valid = false;
         }
     } else if (debug >= 1) {
         LogLine(LogLevel::Debug, "ConfigFileBase", "characters")
-            << "read unknown XML data: " << xmlToUtf8(run.c_str(), run.size());
+            << "read unknown XML data: " << xmlToUtf8(text.c_str(), text.size());
     }
 }
 
@@ -468,25 +593,17 @@ std::string ConfigFileBase::toString(const XMLCh* text) {
     return xmlToUtf8(text);
 }
 
+// A relative override is made absolute at once: schema locations are resolved against the
+// instance file's directory, and a later change of the working directory must not move it.
 void ConfigFileBase::setXsdDirectory(const std::string& directory) {
-    alternativeXSDPath = directory;
-    alternativeXSDDirectory.clear();
-    for (char c : directory) {
-        if (c == ' ') {
-            alternativeXSDDirectory += "%20";
-        } else {
-            alternativeXSDDirectory += c;
-        }
-    }
-    if (!alternativeXSDDirectory.empty()) {
-        addTerminatingSlash(alternativeXSDDirectory);
-        addTerminatingSlash(alternativeXSDPath);
-    }
+    alternativeXSDPath = absolutePath(directory);
+    addTerminatingSlash(alternativeXSDPath);
+    alternativeXSDDirectory = encodeLocation(alternativeXSDPath);
 }
 
 void ConfigFileBase::setXmlDirectory(const std::string& directory) {
-    alternativeXMLDirectory = directory;
-    if (!alternativeXMLDirectory.empty()) addTerminatingSlash(alternativeXMLDirectory);
+    alternativeXMLDirectory = absolutePath(directory);
+    addTerminatingSlash(alternativeXMLDirectory);
 }
 
 configClass_t ConfigFileBase::getConfigClass(const char* name) {

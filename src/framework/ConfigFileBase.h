@@ -56,6 +56,12 @@ class ConfigFileBase : public xercesc::DefaultHandler {
     friend class ConfigFileAdmin;
 
 public:
+    // Largest configuration file that is read (instance and index files, schemas).
+    // Configuration files are a few kilobytes; a read holds the bytes, the parser's 16-bit
+    // copy and the text lines at once, so a file far beyond any configuration is refused
+    // before it is read instead of exhausting the device's memory.
+    static constexpr uint64_t MAX_FILE_SIZE = 16u * 1024 * 1024;
+
     // Shared handle of one parser; may be empty (an element that only structures the file).
     class parseptr_t {
     public:
@@ -141,7 +147,9 @@ public:
     ConfigFileBase(const ConfigFileBase&) = delete;
     ConfigFileBase& operator=(const ConfigFileBase&) = delete;
 
-    // SAX2 handlers.
+    // SAX2 handlers. The text of an element is collected over all the runs the reader
+    // delivers (character references, entities, CDATA sections) and reaches the element's
+    // parser once, before the next start or end tag is handled.
     void characters(const XMLCh* const chars, const XMLSize_t length) override;
     void endElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName) override;
     void setDocumentLocator(const xercesc::Locator* const locator) override;
@@ -166,6 +174,8 @@ public:
     void assureFileExistenceAndContent(const std::string& path);
     void readBackupArchive(const xercesc::Attributes& attributes);
 
+    // Directory overrides; a relative directory is taken from the working directory at the
+    // call. An empty text removes the override.
     static void setXsdDirectory(const std::string& directory);
     static void setXmlDirectory(const std::string& directory);
     static configClass_t getConfigClass(const char* name);
@@ -193,17 +203,22 @@ public:
     std::shared_ptr<std::vector<std::string>> fileLines;
 
     static uint32_t debug;
-    // Schema-directory override as set ("%20" in place of blanks, trailing '/').
+    // Schema-directory override as set, made absolute, in schema-location form ("%20" in
+    // place of blanks, "%25" in place of '%', trailing '/').
     static std::string alternativeXSDDirectory;
     static std::string alternativeXMLDirectory;
     static const std::map<std::string, configClass_t> classes;
 
 protected:
-    // Sets the schema location and parses path (after the default copy when assureFile);
-    // every exception ends the read as invalid (parse errors reported through error(), the
-    // others through reportFailure). The outcome is `valid`.
+    // Writes the error line of an exception that ended a parse.
+    using ReportFailure = void (*)(const std::string& message);
+    // Reads path once into memory (after the default copy of a missing or empty file when
+    // assureFile), parses it with the schema location from that buffer and, for a valid
+    // file, appends its lines from the same bytes. Every exception ends the read as invalid
+    // (parse errors reported through error(), the others through reportFailure). The outcome
+    // is `valid`.
     void parseFile(const std::string& path, const std::string& schemaLocation, const char* logClass, bool assureFile,
-                   void (*reportFailure)(const std::string& message));
+                   ReportFailure reportFailure);
     // The schema documents of the next parse may come only from these directories.
     void allowSchemaDirectory(const std::string& directory) { resolver.allow(directory); }
     void clearSchemaDirectories() { resolver.clear(); }
@@ -224,25 +239,38 @@ protected:
     const char* rootTag;
     ConfigFileInfo* fileInfo;
 
-    // Appends every line of path (carriage returns stripped, empty lines skipped).
-    void captureLines(const std::string& path);
+    // Appends every line of the file's bytes (carriage returns stripped, empty lines skipped);
+    // the list is left as it was when memory runs out.
+    void captureLines(const std::string& bytes);
     // Directory of the index files and default schemas for file-system use (blanks kept).
     static std::string schemaDirectoryPath();
 
 private:
+    class ContentForwarder;
+
+    void readInstanceFile();
     void invalidate();
+    // Reads the file to parse (after the default copy when assureFile); false, with the
+    // failure reported like a reader error, when there is nothing to parse.
+    bool loadFile(const std::string& path, bool assureFile, std::string& bytes);
+    // Hands the text collected since the last tag to the current element's parser, once.
+    void flushText();
 
     std::set<std::string, bool (*)(const std::string&, const std::string&)> secretElements{
         [](const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) < 0; }};
     LocalSchemaResolver resolver;
     xercesc::SecurityManager securityManager;
+    std::unique_ptr<ContentForwarder> contentForwarder;
+    // Text of the current element delivered since the last tag, in all its runs.
+    std::basic_string<XMLCh> pendingText;
 
     // Raw schema-directory override (blanks kept), for file-system paths.
     static std::string alternativeXSDPath;
-    // While a candidate file is validated: the record read in place of the registry's (by
-    // the object of its class; objects of other classes built meanwhile read as usual, but
-    // without replacing a missing or empty file by its default copy).
-    static const ConfigFileInfo* validationRecord;
+    // While a candidate file is validated on this thread: the record read in place of the
+    // registry's (by the object of its class; objects of other classes built meanwhile read as
+    // usual, but without replacing a missing or empty file by its default copy). Reads on
+    // other threads never see it.
+    static thread_local const ConfigFileInfo* validationRecord;
     static XMLPlatformMonitor xmlMonitor;
 };
 

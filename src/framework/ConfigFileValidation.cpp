@@ -44,8 +44,10 @@ bool ConfigFileAdmin::isValidConfigFile(const ConfigFileInfo& info) const {
     if (debug != 0) {
         std::cout << "[DEBUG] isValidConfigFile(): validating " << path << std::endl;
     }
+    // Only a path holding nothing at all counts as missing: a link that leads nowhere (a
+    // medium not mounted) is never replaced by the default copy, so its read fails.
     struct stat64 st {};
-    if (path.empty() || ::stat64(path.c_str(), &st) != 0) return true;
+    if (path.empty() || ::lstat64(path.c_str(), &st) != 0) return true;
 
     // While the object is built, its class reads info (and its instance directory) in place
     // of the registry's record and the instance-directory override.
@@ -59,9 +61,13 @@ bool ConfigFileAdmin::isValidConfigFile(const ConfigFileInfo& info) const {
         const ConfigFileInfo* previous;
     };
     std::unique_ptr<ConfigFileBase> file;
-    {
+    try {
         RecordScope scope(&info);
         file = getConfigFile(info.configClass);
+    } catch (...) {
+        // An object that cannot be built (memory exhausted) cannot vouch for its file.
+        LogLine(LogLevel::Error, "CFA", "isValidConfigFile") << "cannot build the object to validate " << path;
+        return false;
     }
     if (!file) return verdictWithoutObject(info.configClass, path);
     return file->isValid();
@@ -77,6 +83,13 @@ bool ConfigFileAdmin::validateConfiguration(const char* dir) const {
         return false;
     }
     std::string directory(dir);
+    struct stat64 st {};
+    if (::stat64(directory.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        // A medium not mounted or a mistyped path holds no configuration to vouch for.
+        LogLine(LogLevel::Error, "CFA", "validateConfiguration")
+            << "candidate directory " << directory << " is not an existing directory";
+        return false;
+    }
     addTerminatingSlash(directory);
     for (const auto* infos : {&deviceFileInfos, &firmwareFileInfos}) {
         for (const auto& entry : *infos) {

@@ -115,6 +115,17 @@ TEST_F(DigitalInFileTest, ReadsEveryElementAndStartsEachRecordFromTheDefaults) {
     EXPECT_EQ(printed(file->digitalInConfig.channels[1]), printed(expected));
 }
 
+TEST_F(DigitalInFileTest, AValueWrittenWithACharacterReferenceIsReadAsValidated) {
+    // The reader delivers "1", "0" and "000": the channel keeps 10000, the value the schema
+    // judged, not the last run.
+    write(channel(4, "<samplingInterval>1&#48;000</samplingInterval><threshold>4&#53;00</threshold>"));
+    auto file = read<DigitalInConfigFile>();
+    EXPECT_TRUE(file->valid);
+    ASSERT_EQ(file->digitalInConfig.channels.size(), 1u);
+    EXPECT_EQ(file->digitalInConfig.channels[0].samplingInterval, 10000u);
+    EXPECT_EQ(file->digitalInConfig.channels[0].threshold, 4500);
+}
+
 TEST_F(DigitalInFileTest, DefaultRecordHoldsTheDefaults) {
     Channel c;
     EXPECT_EQ(c.channelID, 0);

@@ -85,5 +85,6 @@ TEST_F(EthernetDefaultCopyTest, EmptyInstanceWithoutDefaultCopyGivesTheDefaults)
     EXPECT_FALSE(file->valid);
     EXPECT_TRUE(file->configs.empty());
     EXPECT_TRUE(file->getTesttoolsConfig().empty());
-    EXPECT_FALSE(config.exists("Ethernet.xml"));
+    // Nothing is deleted before a copy that could take its place.
+    EXPECT_EQ(config.readFile("Ethernet.xml"), "");
 }

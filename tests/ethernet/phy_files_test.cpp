@@ -305,13 +305,12 @@ TEST_F(EthFilesTest, RJ45DumpRecordPrinterAndDebugLine) {
     std::ostringstream record;
     record << file->channels[1];
     EXPECT_EQ(record.str(), "[INFO] Ethernet channel #1: \n[INFO] speed: 100 MBit/s; autoNegotiation: disabled");
-    // The record printer's line end splits the debug line.
-    auto it = std::find(log.begin(), log.end(),
-                        "[DEBUG] EthRJ45ConfFile::endElement() endElement: elementName=SocketRJ45, "
-                        "currentConfig=[INFO] Ethernet channel #1: ");
-    ASSERT_NE(it, log.end());
-    ASSERT_NE(it + 1, log.end());
-    EXPECT_EQ(*(it + 1), "[INFO] speed: 100 MBit/s; autoNegotiation: disabled");
+    // The record printer's line end stays inside the debug line, escaped.
+    EXPECT_NE(
+        std::find(log.begin(), log.end(),
+                  "[DEBUG] EthRJ45ConfFile::endElement() endElement: elementName=SocketRJ45, "
+                  "currentConfig=[INFO] Ethernet channel #1: \\n[INFO] speed: 100 MBit/s; autoNegotiation: disabled"),
+        log.end());
     EXPECT_EQ(linesStartingWith(log, "[DEBUG] EthRJ45ConfFile::startElement() startElement").size(), 9u);
 }
 

@@ -1,10 +1,12 @@
 // A build that throws: the factory and the trace-stream list release everything they built
-// and pass the exception on. The failures are made by this program's own operator new,
-// which passes every allocation through unless a test arms it, and which counts the
-// allocations still held.
+// and pass the exception on; memory running out while a file is read ends that read as an
+// invalid file instead. The failures are made by this program's own operator new, which
+// passes every allocation through unless a test arms it, and which counts the allocations
+// still held.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -173,4 +175,51 @@ TEST_F(BuildFailureTest, AModuleConstructorThatThrowsInTheFactory) {
     out.text();
     ASSERT_NE(file, nullptr);
     EXPECT_TRUE(file->isValid());
+}
+
+TEST_F(BuildFailureTest, MemoryRunningOutWhileTheTextLinesAreKeptEndsTheReadAsInvalid) {
+    // A line of a length of its own: the allocation of its copy in the text lines fails.
+    const std::string line = "<!-- " + std::string(2990, 'x') + " -->";
+    std::string text = TempConfig::readSample("Analog.xml");
+    text.insert(text.find('\n') + 1, line + "\n");
+    config.writeFile("Analog.xml", text);
+    ConfigFileAdmin& admin = ConfigFileAdmin::getInstance();
+    {
+        CaptureStdout out;
+        std::unique_ptr<ConfigFileBase> file = admin.getConfigFile(CC_ANALOG);
+        out.text();
+        ASSERT_TRUE(file->isValid());
+        EXPECT_EQ(std::count(file->fileLines->begin(), file->fileLines->end(), line), 1);
+    }
+    // Reads the file with that allocation failing; false when an exception left the factory.
+    auto readFailing = [&](std::unique_ptr<ConfigFileBase>& file, std::vector<std::string>& log) {
+        CaptureStdout out;
+        armFailure(line.size() + 1, 1, false);
+        try {
+            file = admin.getConfigFile(CC_ANALOG);
+        } catch (...) {
+            armFailure(0, 0, false);
+            return false;
+        }
+        armFailure(0, 0, false);
+        log = out.lines();
+        return true;
+    };
+    std::unique_ptr<ConfigFileBase> file;
+    std::vector<std::string> log;
+    ASSERT_TRUE(readFailing(file, log)) << "an exception left the constructor";
+    ASSERT_NE(file, nullptr);
+    EXPECT_FALSE(file->isValid());
+    EXPECT_EQ(*file->fileLines, std::vector<std::string>{"Invalid configuration file, using defaults"});
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "[ERROR] ConfigFileBase::readConfigFile() XML parsing failed: unexpected exception",
+                       "[ERROR] ConfigFileBase::readConfigFile() invalid configuration file \"Analog.xml\", using "
+                       "defaults"}));
+    file.reset();
+    // Nothing of such a read stays held (counted from the second: the first exception sets
+    // up what the process keeps for good).
+    long before = control.held;
+    ASSERT_TRUE(readFailing(file, log));
+    file.reset();
+    EXPECT_EQ(control.held, before);
 }

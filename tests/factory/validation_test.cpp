@@ -6,11 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iostream>
+#include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 #include "factory/FactoryTest.h"
 #include "framework/ConfigFileAdmin.h"
+#include "support/DebugLevel.h"
+#include "support/HangGuard.h"
 #include "support/OutputCapture.h"
 #include "support/TempConfig.h"
 
@@ -216,6 +223,130 @@ TEST_F(ValidationTest, AModuleBeingJudgedLeavesTheLiveBusFilesAlone) {
     EXPECT_EQ(live.readFile("DigitalIn.xml"), "");
     EXPECT_FALSE(live.exists("HsCan.xml"));
     EXPECT_EQ(candidate.readFile("FPGAX1.xml"), TempConfig::readSample("FPGAX1.xml"));
+}
+
+TEST_F(ValidationTest, ABusFileThatIsNotARegularFileIsRefusedWithoutWaiting) {
+    // The module judged reads its bus files; a FIFO in place of one would block that read.
+    copyWholeSample(live);
+    live.removeFile("HsCan.xml");
+    ASSERT_EQ(::mkfifo(live.path("HsCan.xml").c_str(), 0644), 0);
+    candidate.copySample("FPGAX1.xml");
+    ConfigFileAdmin& admin = start();
+    ASSERT_TRUE(admin.isAvailable(CC_FPGAX1));
+    std::vector<std::string> lines;
+    {
+        HangGuard guard;
+        CaptureStdout out;
+        admin.validateConfiguration(candidate.dir().c_str());
+        lines = out.lines();
+    }
+    EXPECT_EQ(
+        linesContaining(lines, "cannot read the file: not a regular file (FIFO) in file " + live.path("HsCan.xml"))
+            .size(),
+        1u);
+    struct stat st {};
+    ASSERT_EQ(::lstat(live.path("HsCan.xml").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+TEST_F(ValidationTest, ALinkThatLeadsNowhereIsNotAMissingFile) {
+    // The link's medium is not mounted: the file cannot be read, so the candidate cannot pass.
+    registerLiveClasses();
+    ASSERT_EQ(::symlink(candidate.path("medium/Analog.xml").c_str(), candidate.path("Analog.xml").c_str()), 0);
+    ConfigFileAdmin& admin = start();
+    CaptureStdout out;
+    EXPECT_FALSE(admin.validateConfiguration(candidate.dir().c_str()));
+    std::vector<std::string> lines = out.lines();
+    EXPECT_EQ(linesContaining(lines, "cannot read the file: dangling symbolic link").size(), 1u);
+    struct stat st {};
+    ASSERT_EQ(::lstat(candidate.path("Analog.xml").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+TEST_F(ValidationTest, TheCandidateMustBeAnExistingDirectory) {
+    // A medium not mounted or a mistyped path holds no configuration that could pass.
+    registerLiveClasses();
+    candidate.writeFile("plain-file", "");
+    ConfigFileAdmin& admin = start();
+    struct Case {
+        std::string dir;
+        bool valid;
+    };
+    const Case cases[] = {
+        {candidate.path("not-mounted"), false},
+        {candidate.path("not-mounted/"), false},
+        {candidate.path("plain-file"), false},
+        {"", false},
+        {candidate.dir(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dir);
+        CaptureStdout out;
+        bool result = admin.validateConfiguration(c.dir.c_str());
+        std::vector<std::string> lines = out.lines();
+        EXPECT_EQ(result, c.valid);
+        if (c.valid) {
+            EXPECT_TRUE(lines.empty()) << lines.front();
+        } else {
+            EXPECT_EQ(lines, std::vector<std::string>{"[ERROR] CFA::validateConfiguration() candidate directory " +
+                                                      c.dir + " is not an existing directory"});
+        }
+    }
+}
+
+namespace {
+// A stream buffer that runs a hook, once, while the first text holding a mark is written
+// to it (the writer holds the log mutex then).
+class HookedBuffer : public std::stringbuf {
+public:
+    HookedBuffer(std::string mark, std::function<void()> hook) : mark(std::move(mark)), hook(std::move(hook)) {}
+
+protected:
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        if (!fired && std::string(s, static_cast<size_t>(n)).find(mark) != std::string::npos) {
+            fired = true;
+            hook();
+        }
+        return std::stringbuf::xsputn(s, n);
+    }
+
+private:
+    std::string mark;
+    std::function<void()> hook;
+    bool fired = false;
+};
+}  // namespace
+
+TEST_F(ValidationTest, AnotherThreadReadsTheLiveFilesWhileACandidateIsJudged) {
+    registerLiveClasses();
+    live.writeFile("Analog.xml", analogNamed("live"));
+    candidate.writeFile("Analog.xml", analogNamed("candidate"));
+    ConfigFileAdmin& admin = start();
+    // While the candidate's analog file is being read, another thread reads the analog file.
+    std::string otherPath;
+    bool otherValid = false;
+    HookedBuffer buffer("parsing XML file Analog.xml", [&] {
+        uint32_t level = ConfigFileBase::debug;
+        ConfigFileBase::debug = 0;  // the other read writes no line while this one is written
+        std::thread other([&] {
+            std::unique_ptr<ConfigFileBase> file = admin.getConfigFile(CC_ANALOG);
+            otherPath = file->xmlFilePath;
+            otherValid = file->isValid();
+        });
+        other.join();
+        ConfigFileBase::debug = level;
+    });
+    bool result = true;
+    {
+        HangGuard guard;
+        DebugLevel debug(1);
+        std::streambuf* saved = std::cout.rdbuf(&buffer);
+        result = admin.validateConfiguration(candidate.dir().c_str());
+        std::cout.rdbuf(saved);
+    }
+    EXPECT_TRUE(result);
+    EXPECT_EQ(otherPath, live.path("Analog.xml"));
+    EXPECT_TRUE(otherValid);
 }
 
 TEST_F(ValidationTest, ADirectoryHoldingNoneOfTheFilesIsValid) {

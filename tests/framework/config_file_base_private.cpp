@@ -4,19 +4,39 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include "framework/ConfigFileAdmin.h"
 #include "framework/TestConfigFile.h"
 #include "support/DefaultCopy.h"
+#include "support/HangGuard.h"
 #include "support/LoopbackListener.h"
 #include "support/OutputCapture.h"
 #include "support/PrivateDirs.h"
 
 namespace {
+// The entries of dir whose names start with prefix.
+std::vector<std::string> entriesNaming(const std::string& dir, const std::string& prefix) {
+    std::vector<std::string> names;
+    if (DIR* d = ::opendir(dir.c_str())) {
+        while (dirent* entry = ::readdir(d)) {
+            std::string name = entry->d_name;
+            if (name.rfind(prefix, 0) == 0 || name.rfind("." + prefix, 0) == 0) names.push_back(name);
+        }
+        ::closedir(d);
+    }
+    return names;
+}
+
 class DefaultCopyTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -47,7 +67,7 @@ TEST_F(DefaultCopyTest, MissingInstanceIsReplacedByTheDefaultCopy) {
     EXPECT_EQ(*file.fileLines, splitLines(text));
 }
 
-TEST_F(DefaultCopyTest, EmptyInstanceIsDeletedAndReplacedByTheDefaultCopy) {
+TEST_F(DefaultCopyTest, EmptyInstanceIsReplacedByTheDefaultCopy) {
     const std::string text = testInstance("<name>replaced</name>");
     writeAt(FIXED_SCHEMA_DIR + "Test.xml", text);
     config.writeFile("Test.xml", "");
@@ -91,14 +111,93 @@ TEST_F(DefaultCopyTest, FailedCopyLeavesNothingBehind) {
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[1], "[ERROR] ConfigFileBase::assureFileExistenceAndContent() failed to copy default configuration " +
                           FIXED_SCHEMA_DIR + "Test.xml to " + config.path("Test.xml"));
-    std::vector<std::string> left;
-    if (DIR* dir = ::opendir(config.dir().c_str())) {
-        while (dirent* entry = ::readdir(dir)) {
-            if (std::string(entry->d_name).rfind("Test.xml", 0) == 0) left.push_back(entry->d_name);
-        }
-        ::closedir(dir);
-    }
+    std::vector<std::string> left = entriesNaming(config.dir(), "Test.xml");
     EXPECT_TRUE(left.empty()) << left.front();
+}
+
+namespace {
+// What is at path, without following a link: "file: " and its text, "link: " and its
+// target, or the kind of a special file.
+std::string whatIsAt(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return "nothing";
+    if (S_ISREG(st.st_mode)) return "file: " + readAt(path);
+    if (S_ISLNK(st.st_mode)) {
+        char target[4096] = {};
+        ssize_t n = ::readlink(path.c_str(), target, sizeof target - 1);
+        return "link: " + std::string(target, n > 0 ? static_cast<size_t>(n) : 0);
+    }
+    if (S_ISFIFO(st.st_mode)) return "FIFO";
+    if (S_ISDIR(st.st_mode)) return "directory";
+    if (S_ISCHR(st.st_mode)) return "device";
+    return "other";
+}
+}  // namespace
+
+TEST_F(DefaultCopyTest, OnlyNothingOrAnEmptyFileIsReplacedByTheDefaultCopy) {
+    const std::string defaults = testInstance("<name>default</name>");
+    const std::string own = testInstance("<name>own</name>");
+    writeAt(FIXED_SCHEMA_DIR + "Test.xml", defaults);
+    const std::string path = config.path("Test.xml");
+    const std::string unmounted = config.path("medium/Test.xml");
+    // A device node where this machine allows one, else a link to one.
+    auto device = [&path] {
+        return ::mknod(path.c_str(), S_IFCHR | 0644, makedev(1, 3)) == 0 || ::symlink("/dev/null", path.c_str()) == 0;
+    };
+    struct stat probe {};
+    const bool deviceNode = ::mknod(config.path("probe").c_str(), S_IFCHR | 0644, makedev(1, 3)) == 0 &&
+                            ::lstat(config.path("probe").c_str(), &probe) == 0 && S_ISCHR(probe.st_mode);
+    ::unlink(config.path("probe").c_str());
+    struct Case {
+        const char* what;
+        std::function<bool()> make;
+        bool valid;
+        std::string name;    // the name read
+        std::string reason;  // why the read failed, in its error line
+        std::string after;   // what is at the path afterwards
+    };
+    const Case cases[] = {
+        {"regular file", [&] { return config.writeFile("Test.xml", own), true; }, true, "own", "", "file: " + own},
+        {"empty file", [&] { return config.writeFile("Test.xml", ""), true; }, true, "default", "",
+         "file: " + defaults},
+        {"nothing", [] { return true; }, true, "default", "", "file: " + defaults},
+        {"dangling link", [&] { return ::symlink(unmounted.c_str(), path.c_str()) == 0; }, false,
+         TestConfigFile::DEF_NAME, "dangling symbolic link", "link: " + unmounted},
+        {"link loop", [&] { return ::symlink("Test.xml", path.c_str()) == 0; }, false, TestConfigFile::DEF_NAME,
+         std::strerror(ELOOP), "link: Test.xml"},
+        {"FIFO", [&] { return ::mkfifo(path.c_str(), 0644) == 0; }, false, TestConfigFile::DEF_NAME,
+         "not a regular file (FIFO)", "FIFO"},
+        {"directory", [&] { return ::mkdir(path.c_str(), 0755) == 0; }, false, TestConfigFile::DEF_NAME,
+         "not a regular file (directory)", "directory"},
+        {"device", device, false, TestConfigFile::DEF_NAME, "not a regular file (character device)",
+         deviceNode ? "device" : "link: /dev/null"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::unlink(path.c_str());
+        ::rmdir(path.c_str());
+        ASSERT_TRUE(c.make()) << std::strerror(errno);
+        std::vector<std::string> log;
+        std::unique_ptr<TestConfigFile> file;
+        {
+            HangGuard guard;
+            CaptureStdout out;
+            file = std::make_unique<TestConfigFile>();
+            log = out.lines();
+        }
+        EXPECT_EQ(file->valid, c.valid);
+        EXPECT_EQ(file->name, c.name);
+        EXPECT_EQ(whatIsAt(path), c.after);
+        if (!c.valid) {
+            EXPECT_EQ(log, (std::vector<std::string>{
+                               "[ERROR] ConfigFileBase::error() parsing XML configuration: cannot read the file: " +
+                                   c.reason + " in file " + path + " at line: 0",
+                               "[ERROR] ConfigFileBase::readConfigFile() invalid configuration file \"Test.xml\", "
+                               "using defaults"}));
+        }
+        std::vector<std::string> left = entriesNaming(config.dir(), ".Test.xml");
+        EXPECT_TRUE(left.empty()) << left.front();
+    }
 }
 
 TEST(FixedDirectories, WithoutOverridesEverythingComesFromTheDefaultDirectories) {

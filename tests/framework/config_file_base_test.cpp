@@ -5,13 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "framework/ConfigFileAdmin.h"
 #include "framework/TestConfigFile.h"
 #include "platform/util/DES.h"
+#include "support/HangGuard.h"
 #include "support/OutputCapture.h"
 
 namespace {
@@ -286,6 +291,113 @@ TEST_F(ConfigFileBaseTest, StringElementCollectsItsRunsAndStartsAfreshEachTime) 
     EXPECT_EQ(file.name, "two");
 }
 
+TEST_F(ConfigFileBaseTest, AnElementsTextInSeveralRunsIsParsedOnceWhole) {
+    // Character references, entities and CDATA sections make the reader deliver an element's
+    // text in several runs; every parser sees the whole text once, and a record's fields are
+    // complete when its end tag commits it.
+    ASSERT_TRUE(DES::setKey("testkey1"));
+    writeInstance(
+        "<count>1&#48;0</count><canId>2&#48;<![CDATA[4]]>7</canId><channels>1&#50; 3</channels>"
+        "<password>24DC9C97159B5C4&#49;</password><Item><label>a&amp;b</label><value>4&#50;</value></Item>");
+    TestConfigFile file;
+    DES::clearKey();
+    EXPECT_TRUE(file.valid);
+    EXPECT_EQ(file.count, 100);
+    EXPECT_EQ(file.canId, 2047u);
+    EXPECT_EQ(file.channels, (std::set<unsigned char>{12, 3}));
+    EXPECT_EQ(file.password, "secret");
+    ASSERT_EQ(file.items.size(), 1u);
+    EXPECT_EQ(file.items[0].label, "a&b");
+    EXPECT_EQ(file.items[0].value, 42u);
+}
+
+namespace {
+// Puts another version of its instance file in place when the parse reaches the root's
+// end tag, as a writer replacing the file during a read would.
+class ReplacedDuringReadFile : public TestConfigFile {
+public:
+    ReplacedDuringReadFile(const TempConfig& config, const std::string& replacement)
+        : TestConfigFile(true, false), config(config), replacement(replacement) {
+        readConfigFile();
+    }
+    void endElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName) override {
+        TestConfigFile::endElement(uri, localName, qName);
+        if (nameIs(localName, TAG_ROOT)) {
+            config.writeFile("Test.xml.new", replacement);
+            ::rename(config.path("Test.xml.new").c_str(), config.path("Test.xml").c_str());
+        }
+    }
+
+private:
+    const TempConfig& config;
+    std::string replacement;
+};
+}  // namespace
+
+TEST_F(ConfigFileBaseTest, ValuesAndTextLinesComeFromTheSameVersionOfTheFile) {
+    const std::string first = testInstance("\n  <name>first version</name>\n");
+    const std::string second = testInstance("\n  <name>second version</name>\n  <count>2</count>\n");
+    config.writeFile("Test.xml", first);
+    ReplacedDuringReadFile file(config, second);
+    EXPECT_TRUE(file.valid);
+    EXPECT_EQ(file.name, "first version");
+    EXPECT_EQ(*file.fileLines, keptLines(first));
+    EXPECT_EQ(config.readFile("Test.xml"), second);
+}
+
+TEST_F(ConfigFileBaseTest, ALoggedValueCannotForgeALogLine) {
+    // A line end (and a carriage return written as a reference) inside a value read at debug
+    // level 1 stays inside its own log line.
+    writeInstance("<unknown>u\n[ERROR] ConfigFileBase::readConfigFile() forged&#13;</unknown>");
+    ConfigFileBase::debug = 1;
+    CaptureStdout out;
+    { TestConfigFile file; }
+    std::vector<std::string> log = out.lines();
+    ConfigFileBase::debug = 0;
+    EXPECT_TRUE(linesStartingWith(log, "[ERROR]").empty()) << linesStartingWith(log, "[ERROR]").front();
+    EXPECT_EQ(linesStartingWith(log, "[DEBUG] ConfigFileBase::characters()"),
+              std::vector<std::string>{"[DEBUG] ConfigFileBase::characters() read unknown XML data: "
+                                       "u\\n[ERROR] ConfigFileBase::readConfigFile() forged\\r"});
+}
+
+TEST_F(ConfigFileBaseTest, AFileAboveTheSizeLimitIsInvalidWithoutBeingRead) {
+    // Blanks after the root element keep the document valid at any size.
+    const std::string document = testInstance("<name>large</name>");
+    const uint64_t limit = ConfigFileBase::MAX_FILE_SIZE;
+    ASSERT_LT(document.size(), limit);
+    config.writeFile("Test.xml", document + std::string(limit - document.size(), ' '));
+    {
+        TestConfigFile file;
+        EXPECT_TRUE(file.valid);
+        EXPECT_EQ(file.name, "large");
+    }
+    config.writeFile("Test.xml", document + std::string(limit - document.size() + 1, ' '));
+    CaptureStdout out;
+    TestConfigFile file;
+    std::vector<std::string> log = out.lines();
+    EXPECT_FALSE(file.valid);
+    EXPECT_EQ(file.name, TestConfigFile::DEF_NAME);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{kErrorPrefix + "cannot read the file: larger than " + std::to_string(limit) +
+                                            " bytes in file " + config.path("Test.xml") + " at line: 0",
+                                        kInvalidLine}));
+}
+
+TEST_F(ConfigFileBaseTest, ASchemaThatIsNotARegularFileIsRefusedWithoutWaiting) {
+    writeInstance("<name>x</name>");
+    config.removeFile("Test.xsd");
+    ASSERT_EQ(::mkfifo(config.path("Test.xsd").c_str(), 0644), 0);
+    HangGuard guard;
+    CaptureStdout out;
+    TestConfigFile file;
+    std::vector<std::string> log = out.lines();
+    EXPECT_FALSE(file.valid);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log[0], "[ERROR] ConfigFileBase::resolveEntity() cannot read schema document \"" +
+                          config.path("Test.xsd") + "\": not a regular file (FIFO)");
+    EXPECT_EQ(log.back(), kInvalidLine);
+}
+
 TEST_F(ConfigFileBaseTest, BackupArchiveIsReadOnlyUnderThePrefixQvzl) {
     writeInstance("<name>x</name>", "xmlns:other=\"urn:quorvel:configuration\" other:backupArchive=\"a.tgz\"");
     TestConfigFile file;
@@ -454,31 +566,78 @@ TEST_F(RecordDirectoriesTest, WithoutOverridesTheRecordsDirectoriesServeAndCommo
                                          " /opt/quorvel/etc/Globals.xsd " + ns + " /opt/quorvel/etc/CANTypes.xsd");
 }
 
-TEST(ConfigFileBaseOverrides, BlankInTheSchemaDirectoryReadsThroughItsEscapedForm) {
-    TempConfig parent(false);
-    TempConfig config(false);
-    const std::string dir = parent.path("schema dir/");
+namespace {
+// Writes the common schemas, Test.xsd and the index files registering the test class into
+// the subdirectory sub of parent.
+void writeSchemaDirectory(const TempConfig& parent, const std::string& sub) {
     for (const char* name : {"Configuration.xsd", "Globals.xsd", "CANTypes.xsd"}) {
-        parent.writeFile(std::string("schema dir/") + name, TempConfig::readSample(name));
+        parent.writeFile(sub + name, TempConfig::readSample(name));
     }
-    parent.writeFile("schema dir/Test.xsd", testSchema());
-    parent.writeFile("schema dir/DeviceConfiguration.xml",
+    parent.writeFile(sub + "Test.xsd", testSchema());
+    parent.writeFile(sub + "DeviceConfiguration.xml",
                      "<Configuration xmlns=\"urn:quorvel:configuration\"><ConfigurationFile><schema>Test.xsd</schema>"
                      "<instance>Test.xml</instance><configurationClass>GPS</configurationClass></ConfigurationFile>"
                      "</Configuration>\n");
-    parent.writeFile("schema dir/FirmwareConfiguration.xml", "<Configuration xmlns=\"urn:quorvel:configuration\"/>\n");
-    config.writeFile("Test.xml", testInstance("<name>through a blank</name>"));
-    config.setOverrides(dir, config.dir());
+    parent.writeFile(sub + "FirmwareConfiguration.xml", "<Configuration xmlns=\"urn:quorvel:configuration\"/>\n");
+}
 
-    EXPECT_EQ(ConfigFileBase::alternativeXSDDirectory, parent.path("schema%20dir/"));
+// Reads the test class through overrides naming the subdirectories schemaSub and
+// instanceSub of a new directory; the schema override is kept as escapedSchemaSub, and every
+// schema location names it so.
+void expectReadThrough(const std::string& schemaSub, const std::string& instanceSub,
+                       const std::string& escapedSchemaSub) {
+    TempConfig parent(false);
+    writeSchemaDirectory(parent, schemaSub + "/");
+    parent.writeFile(instanceSub + "/Test.xml", testInstance("<name>read</name>"));
+    parent.setOverrides(parent.path(schemaSub), parent.path(instanceSub));
+
+    const std::string escaped = parent.path(escapedSchemaSub + "/");
+    EXPECT_EQ(ConfigFileBase::alternativeXSDDirectory, escaped);
+    EXPECT_EQ(ConfigFileBase::alternativeXMLDirectory, parent.path(instanceSub + "/"));
     EXPECT_TRUE(ConfigFileAdmin::getInstance().isValid());
     TestConfigFile file;
     EXPECT_TRUE(file.valid);
-    EXPECT_EQ(file.name, "through a blank");
+    EXPECT_EQ(file.name, "read");
     const std::string ns = ConfigFileInfo::QV_XML_NAMESPACE;
-    const std::string escaped = parent.path("schema%20dir/");
     EXPECT_EQ(file.schemaLocation(), ns + " " + escaped + "Test.xsd " + ns + " " + escaped + "Globals.xsd " + ns + " " +
                                          escaped + "CANTypes.xsd");
+}
+}  // namespace
+
+TEST(ConfigFileBaseOverrides, BlankInTheSchemaDirectoryReadsThroughItsEscapedForm) {
+    expectReadThrough("schema dir", "instance dir", "schema%20dir");
+}
+
+TEST(ConfigFileBaseOverrides, PercentSignsInTheSchemaDirectoryAreKeptThroughTheLocation) {
+    // "%41" decodes to "A": the location must name the directory itself.
+    expectReadThrough("schema%41 dir", "instances%41", "schema%2541%20dir");
+}
+
+TEST(ConfigFileBaseOverrides, RelativeDirectoriesAreTakenFromTheWorkingDirectoryWhenSet) {
+    TempConfig parent(false);
+    writeSchemaDirectory(parent, "etc/");
+    parent.writeFile("etc/Test.xml", testInstance("<name>through relative directories</name>"));
+    char* saved = ::getcwd(nullptr, 0);
+    ASSERT_NE(saved, nullptr);
+    ASSERT_EQ(::chdir(parent.dir().c_str()), 0);
+    parent.setOverrides("etc", "etc");
+    // A later change of the working directory moves nothing.
+    ASSERT_EQ(::chdir("/"), 0);
+
+    EXPECT_EQ(ConfigFileBase::alternativeXSDDirectory, parent.path("etc/"));
+    EXPECT_EQ(ConfigFileBase::alternativeXMLDirectory, parent.path("etc/"));
+    EXPECT_TRUE(ConfigFileAdmin::getInstance().isValid());
+    {
+        CaptureStdout out;
+        TestConfigFile file;
+        std::vector<std::string> log = out.lines();
+        EXPECT_TRUE(file.valid);
+        EXPECT_TRUE(log.empty()) << log.front();
+        EXPECT_EQ(file.name, "through relative directories");
+        EXPECT_EQ(file.xmlFilePath, parent.path("etc/Test.xml"));
+    }
+    EXPECT_EQ(::chdir(saved), 0);
+    std::free(saved);
 }
 
 TEST(ConfigFileBaseOverrides, SettersStoreTheirTexts) {

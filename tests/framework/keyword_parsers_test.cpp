@@ -54,13 +54,29 @@ struct LogForm {
     bool debugBeforeLookup;
 };
 
+// The read text as a log line shows it: line ends escaped in the prefixed lines.
+std::string logged(const LogForm& form, const std::string& text) {
+    if (form.plain) return text;
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 std::string errorLine(const LogForm& form, const std::string& text) {
-    return std::string(form.plain ? "[ERROR] " : "[ERROR] ConfigFileBase::parse() ") + form.error + text +
+    return std::string(form.plain ? "[ERROR] " : "[ERROR] ConfigFileBase::parse() ") + form.error + logged(form, text) +
            form.errorSuffix + "\n";
 }
 
 std::string debugLine(const LogForm& form, const std::string& text) {
-    return std::string(form.plain ? "[DEBUG] " : "[DEBUG] ConfigFileBase::parse() ") + form.debug + text +
+    return std::string(form.plain ? "[DEBUG] " : "[DEBUG] ConfigFileBase::parse() ") + form.debug + logged(form, text) +
            form.debugSuffix + "\n";
 }
 

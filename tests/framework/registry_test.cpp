@@ -7,10 +7,12 @@
 
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "framework/ConfigFileAdmin.h"
 #include "platform/util/FileUtil.h"
+#include "support/HangGuard.h"
 #include "support/OutputCapture.h"
 #include "support/TempConfig.h"
 
@@ -411,6 +413,27 @@ TEST_F(RegistryTest, MissingDeviceIndexIsReportedAndTheFirmwareIndexStillRead) {
     EXPECT_EQ(admin.firmwareFileInfos.size(), 1u);
     EXPECT_TRUE(admin.valid);
     EXPECT_EQ(*admin.fileLines, splitLines(config.readFile("FirmwareConfiguration.xml")));
+}
+
+TEST_F(RegistryTest, AnIndexFileThatIsNotARegularFileIsInvalidWithoutWaiting) {
+    // A FIFO in place of the device index would block a reader that opened it as a file.
+    config.addRecord(TempConfig::Firmware, record("GENERAL", "General.xsd", "General.xml"));
+    ASSERT_EQ(::mkfifo(config.path("DeviceConfiguration.xml").c_str(), 0644), 0);
+    config.setOverrides();
+    Built built;
+    {
+        HangGuard guard;
+        built = build();
+    }
+    ConfigFileAdmin& admin = *built.admin;
+    EXPECT_EQ(built.out, std::vector<std::string>{"[ERROR] ConfigFileBase::error() parsing XML configuration: cannot "
+                                                  "read the file: not a regular file (FIFO) in file " +
+                                                  config.path("DeviceConfiguration.xml") + " at line: 0"});
+    EXPECT_EQ(built.err, std::vector<std::string>{"[ERROR] invalid configuration file \"" +
+                                                  config.path("DeviceConfiguration.xml") + "\""});
+    EXPECT_TRUE(admin.deviceFileInfos.empty());
+    EXPECT_EQ(admin.firmwareFileInfos.size(), 1u);
+    EXPECT_EQ(admin.fileLines->front(), "Invalid device configuration file, using defaults.");
 }
 
 TEST_F(RegistryTest, WithoutIndexFilesTheRegistryIsEmptyAndInvalid) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -18,6 +19,7 @@
 #include "platform/util/DES.h"
 #include "platform/util/FileUtil.h"
 #include "platform/util/LogUtil.h"
+#include "support/HangGuard.h"
 #include "support/OutputCapture.h"
 #include "support/TempConfig.h"
 
@@ -125,6 +127,112 @@ TEST(CpFile, ReplacesASymbolicLinkInsteadOfWritingThroughIt) {
 }
 
 // ---------------------------------------------------------------------------------------
+// readRegularFile, isMissingOrEmptyFile
+
+TEST(ReadRegularFile, ReadsRegularFilesWithinTheLimitAndNothingElse) {
+    TempConfig dir(false);
+    dir.writeFile("file", "content");
+    dir.writeFile("empty", "");
+    ASSERT_EQ(::symlink(dir.path("file").c_str(), dir.path("link").c_str()), 0);
+    ASSERT_EQ(::symlink(dir.path("nowhere/file").c_str(), dir.path("dangling").c_str()), 0);
+    ASSERT_EQ(::symlink("loop", dir.path("loop").c_str()), 0);
+    ASSERT_EQ(::mkfifo(dir.path("fifo").c_str(), 0644), 0);
+    ASSERT_EQ(::mkdir(dir.path("directory").c_str(), 0755), 0);
+    struct Case {
+        std::string path;
+        uint64_t limit;
+        FileReadState state;
+        std::string bytes;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {dir.path("file"), 100, FileReadState::Read, "content", ""},
+        {dir.path("file"), 7, FileReadState::Read, "content", ""},
+        {dir.path("file"), 6, FileReadState::Unreadable, "", "larger than 6 bytes"},
+        {dir.path("empty"), 100, FileReadState::Read, "", ""},
+        {dir.path("link"), 100, FileReadState::Read, "content", ""},
+        {dir.path("missing"), 100, FileReadState::Missing, "", std::strerror(ENOENT)},
+        {dir.path("nowhere/file"), 100, FileReadState::Missing, "", std::strerror(ENOENT)},
+        {dir.path("file/below"), 100, FileReadState::Unreadable, "", std::strerror(ENOTDIR)},
+        {dir.path("dangling"), 100, FileReadState::Unreadable, "", "dangling symbolic link"},
+        {dir.path("loop"), 100, FileReadState::Unreadable, "", std::strerror(ELOOP)},
+        {dir.path("fifo"), 100, FileReadState::Unreadable, "", "not a regular file (FIFO)"},
+        {dir.path("directory"), 100, FileReadState::Unreadable, "", "not a regular file (directory)"},
+        {"/dev/zero", 100, FileReadState::Unreadable, "", "not a regular file (character device)"},
+    };
+    HangGuard guard;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string bytes = "stale";
+        FileRead read = readRegularFile(c.path, c.limit, bytes);
+        EXPECT_EQ(read.state, c.state);
+        EXPECT_EQ(read.ok(), c.state == FileReadState::Read);
+        EXPECT_EQ(bytes, c.bytes);
+        EXPECT_EQ(read.reason, c.reason);
+    }
+}
+
+TEST(IsMissingOrEmptyFile, OnlyNothingOrAnEmptyRegularFileOfItsOwn) {
+    TempConfig dir(false);
+    dir.writeFile("file", "x");
+    dir.writeFile("empty", "");
+    ASSERT_EQ(::symlink(dir.path("empty").c_str(), dir.path("link-to-empty").c_str()), 0);
+    ASSERT_EQ(::symlink(dir.path("nowhere").c_str(), dir.path("dangling").c_str()), 0);
+    ASSERT_EQ(::mkfifo(dir.path("fifo").c_str(), 0644), 0);
+    const std::pair<std::string, bool> cases[] = {
+        {dir.path("missing"), true},
+        {dir.path("empty"), true},
+        {dir.path("file"), false},
+        {dir.path("link-to-empty"), false},
+        {dir.path("dangling"), false},
+        {dir.path("fifo"), false},
+        {dir.dir(), false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(isMissingOrEmptyFile(c.first), c.second) << c.first;
+}
+
+// ---------------------------------------------------------------------------------------
+// replaceFile
+
+TEST(ReplaceFile, WritesATemporaryFileOfTheKnownPatternBesideTheTarget) {
+    TempConfig dir(false);
+    std::vector<std::string> during;
+    EXPECT_EQ(replaceFile(dir.path("Analog.xml"), 0640, true,
+                          [&](int fd) {
+                              during = entries(dir.dir());
+                              return ::write(fd, "new", 3) == 3;
+                          }),
+              0);
+    ASSERT_EQ(during.size(), 1u);
+    const std::string prefix = std::string(".Analog.xml") + TEMP_FILE_MARK;
+    EXPECT_EQ(during[0].compare(0, prefix.size(), prefix), 0) << during[0];
+    EXPECT_EQ(during[0].size(), prefix.size() + 6);
+    EXPECT_EQ(entries(dir.dir()), std::vector<std::string>{"Analog.xml"});
+    EXPECT_EQ(dir.readFile("Analog.xml"), "new");
+    EXPECT_EQ(modeOf(dir.path("Analog.xml")), 0640u);
+}
+
+TEST(ReplaceFile, NothingChangesWhenTheTargetMayNoLongerBeReplacedOrTheWriteFails) {
+    TempConfig dir(false);
+    dir.writeFile("target", "");
+    auto write = [](int fd) { return ::write(fd, "copy", 4) == 4; };
+    // A writer fills the empty target while the copy is made: its update stays.
+    EXPECT_EQ(replaceFile(dir.path("target"), 0644, false, write,
+                          [&] {
+                              dir.writeFile("target", "update");
+                              return isMissingOrEmptyFile(dir.path("target"));
+                          }),
+              -1);
+    EXPECT_EQ(dir.readFile("target"), "update");
+    EXPECT_EQ(replaceFile(dir.path("target"), 0644, false, [](int) { return false; }), -1);
+    EXPECT_EQ(dir.readFile("target"), "update");
+    EXPECT_EQ(entries(dir.dir()), std::vector<std::string>{"target"});
+    EXPECT_EQ(cpFile(dir.path("target"), dir.path("copy"), true, [] { return false; }), -1);
+    EXPECT_EQ(entries(dir.dir()), std::vector<std::string>{"target"});
+}
+
+// ---------------------------------------------------------------------------------------
 // Small helpers
 
 TEST(AddTerminatingSlash, AddsOneSlashOnlyWhenMissing) {
@@ -136,6 +244,17 @@ TEST(AddTerminatingSlash, AddsOneSlashOnlyWhenMissing) {
         addTerminatingSlash(text);
         EXPECT_EQ(text, c.second) << "\"" << c.first << "\"";
     }
+}
+
+TEST(AbsolutePath, RelativePathsAreTakenFromTheWorkingDirectory) {
+    char* cwd = ::getcwd(nullptr, 0);
+    ASSERT_NE(cwd, nullptr);
+    const std::string base = std::string(cwd) + (std::string(cwd) == "/" ? "" : "/");
+    std::free(cwd);
+    EXPECT_EQ(absolutePath(""), "");
+    EXPECT_EQ(absolutePath("/data/etc"), "/data/etc");
+    EXPECT_EQ(absolutePath("etc"), base + "etc");
+    EXPECT_EQ(absolutePath("etc/sub dir/"), base + "etc/sub dir/");
 }
 
 TEST(PrintUnknownEnum, WritesTheValueWithoutLineEnd) {
@@ -201,6 +320,37 @@ TEST_F(DESTest, WithoutAKeyNothingIsDecrypted) {
     EXPECT_NE(std::string(DES::keyFilePath()), "");
 }
 
+TEST_F(DESTest, KeyFileHoldsTheKeyAsSixteenHexadecimalDigits) {
+    TempConfig dir(false);
+    // "testkey1" in hexadecimal, with a line end.
+    dir.writeFile("des.key", "746573746b657931\n");
+    dir.writeFile("short.key", "746573746b6579\n");
+    DES::clearKey();
+    EXPECT_FALSE(DES::loadKeyFile(dir.path("short.key")));
+    EXPECT_FALSE(DES::loadKeyFile(dir.path("missing.key")));
+    std::string plain;
+    EXPECT_FALSE(DES::decrypt("24DC9C97159B5C41", plain));
+    ASSERT_TRUE(DES::loadKeyFile(dir.path("des.key")));
+    EXPECT_TRUE(DES::decrypt("24DC9C97159B5C41", plain));
+    EXPECT_EQ(plain, "secret");
+}
+
+TEST_F(DESTest, KeyFileThatIsNotARegularFileWithinItsSizeIsNotRead) {
+    TempConfig dir(false);
+    ASSERT_EQ(::mkfifo(dir.path("fifo.key").c_str(), 0600), 0);
+    dir.writeFile("large.key", "746573746b657931" + std::string(DES::MAX_KEY_FILE_SIZE, ' '));
+    DES::clearKey();
+    {
+        // Neither a FIFO without a writer nor an endless device holds the caller up.
+        HangGuard guard;
+        EXPECT_FALSE(DES::loadKeyFile(dir.path("fifo.key")));
+        EXPECT_FALSE(DES::loadKeyFile("/dev/zero"));
+    }
+    EXPECT_FALSE(DES::loadKeyFile(dir.path("large.key")));
+    dir.writeFile("large.key", "746573746b657931" + std::string(DES::MAX_KEY_FILE_SIZE - 16, ' '));
+    EXPECT_TRUE(DES::loadKeyFile(dir.path("large.key")));
+}
+
 TEST_F(DESTest, TextThatIsNotWholeHexadecimalBlocksIsRefused) {
     ASSERT_TRUE(DES::setKey("testkey1"));
     for (const char* text :
@@ -262,6 +412,13 @@ TEST(LogLine, WritesLevelClassMethodAndTextAsOneLine) {
               "[WARNING] CFA::parse() w\n"
               "[INFO] GCF::print() i\n"
               "[DEBUG] StringMapParser: from XML: x\n");
+}
+
+TEST(LogLine, ControlCharactersOfTheTextAreEscaped) {
+    std::ostringstream out;
+    LogLine(LogLevel::Error, "Cls", "method", out)
+        << "value: a\n[ERROR] forged\r\x1b[2K\x7f" << std::string("\0", 1) << "\tend \xc3\xa4";
+    EXPECT_EQ(out.str(), "[ERROR] Cls::method() value: a\\n[ERROR] forged\\r\\x1b[2K\\x7f\\x00\tend \xc3\xa4\n");
 }
 
 TEST(LogLine, GoesToTheStandardOutputWhileTheMutexIsHeld) {

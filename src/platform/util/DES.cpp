@@ -2,8 +2,9 @@
 
 #include <cctype>
 #include <cstdint>
-#include <fstream>
 #include <nettle/des.h>
+
+#include "platform/util/FileUtil.h"
 
 #ifndef QVCONFIG_DES_KEY_FILE
 #define QVCONFIG_DES_KEY_FILE "/etc/quorvel/des.key"
@@ -40,17 +41,18 @@ bool hexDecode(const std::string& text, std::string& bytes) {
     return true;
 }
 
-void loadKeyFile(KeyStore& keys) {
-    keys.fileTried = true;
-    std::ifstream in(QVCONFIG_DES_KEY_FILE);
-    std::string text;
-    if (!(in >> text)) return;
-    std::string bytes;
-    if (hexDecode(text, bytes) && bytes.size() == DES_KEY_SIZE) {
-        DES::setKey(bytes);
-    }
-}
 }  // namespace
+
+bool DES::loadKeyFile(const std::string& path) {
+    std::string text;
+    if (!readRegularFile(path, MAX_KEY_FILE_SIZE, text).ok()) return false;
+    std::string::size_type begin = text.find_first_not_of(" \t\r\n");
+    if (begin == std::string::npos) return false;
+    std::string::size_type end = text.find_first_of(" \t\r\n", begin);
+    std::string bytes;
+    return hexDecode(text.substr(begin, end == std::string::npos ? end : end - begin), bytes) &&
+           bytes.size() == DES_KEY_SIZE && setKey(bytes);
+}
 
 bool DES::setKey(const std::string& key) {
     KeyStore& keys = store();
@@ -76,7 +78,10 @@ const char* DES::keyFilePath() {
 bool DES::decrypt(std::string encrypted, std::string& plain) {
     plain.clear();
     KeyStore& keys = store();
-    if (!keys.set && !keys.fileTried) loadKeyFile(keys);
+    if (!keys.set && !keys.fileTried) {
+        keys.fileTried = true;
+        loadKeyFile(QVCONFIG_DES_KEY_FILE);
+    }
     if (!keys.set) return false;
 
     std::string bytes;

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <iomanip>
 #include <sys/stat.h>
@@ -20,6 +22,61 @@ int64_t getFileSize(const std::string& path) {
 }
 
 namespace {
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd(fd) {}
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd; }
+
+private:
+    int fd;
+};
+
+const char* kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "directory";
+    if (S_ISFIFO(mode)) return "FIFO";
+    if (S_ISCHR(mode)) return "character device";
+    if (S_ISBLK(mode)) return "block device";
+    if (S_ISSOCK(mode)) return "socket";
+    return "unknown kind";
+}
+
+// Opens path for reading without blocking; keeps the descriptor only when it is a regular file.
+int openRegular(const std::string& path, struct stat64& st, FileRead& result) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_LARGEFILE);
+    if (fd < 0) {
+        int err = errno;
+        struct stat64 link {};
+        result.state = FileReadState::Unreadable;
+        result.reason = std::strerror(err);
+        if (err == ENOENT) {
+            if (::lstat64(path.c_str(), &link) != 0) {
+                result.state = FileReadState::Missing;
+            } else if (S_ISLNK(link.st_mode)) {
+                result.reason = "dangling symbolic link";
+            }
+        }
+        return -1;
+    }
+    if (::fstat64(fd, &st) != 0) {
+        result.state = FileReadState::Unreadable;
+        result.reason = std::strerror(errno);
+        ::close(fd);
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        result.state = FileReadState::Unreadable;
+        result.reason = std::string("not a regular file (") + kindOf(st.st_mode) + ")";
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 bool writeAll(int fd, const char* data, size_t size) {
     while (size > 0) {
         ssize_t n = ::write(fd, data, size);
@@ -32,49 +89,107 @@ bool writeAll(int fd, const char* data, size_t size) {
     }
     return true;
 }
+
+void syncDirectory(const std::string& directory) {
+    int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
 }  // namespace
 
-int cpFile(const std::string& source, const std::string& destination, bool syncToDisk) {
-    int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_LARGEFILE);
-    if (in < 0) {
-        return -1;
+FileRead readRegularFile(const std::string& path, uint64_t maxSize, std::string& bytes) {
+    bytes.clear();
+    FileRead result;
+    struct stat64 st {};
+    Descriptor fd(openRegular(path, st, result));
+    if (fd.get() < 0) return result;
+    const std::string tooLarge = "larger than " + std::to_string(maxSize) + " bytes";
+    if (static_cast<uint64_t>(st.st_size) > maxSize) {
+        result.reason = tooLarge;
+        return result;
     }
-    std::string tmpl = destination + ".XXXXXX";
-    std::vector<char> name(tmpl.begin(), tmpl.end());
-    name.push_back('\0');
-    int out = ::mkstemp64(name.data());
-    if (out < 0) {
-        ::close(in);
-        return -1;
-    }
-    bool ok = true;
-    char buffer[8192];
+    bytes.reserve(static_cast<size_t>(st.st_size));
+    char buffer[16384];
     for (;;) {
-        ssize_t n = ::read(in, buffer, sizeof buffer);
+        ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ok = false;
-            break;
+            result.reason = std::strerror(errno);
+            bytes.clear();
+            return result;
         }
         if (n == 0) break;
-        if (!writeAll(out, buffer, static_cast<size_t>(n))) {
-            ok = false;
-            break;
+        // The file may grow while it is read.
+        if (bytes.size() + static_cast<size_t>(n) > maxSize) {
+            result.reason = tooLarge;
+            bytes.clear();
+            return result;
         }
+        bytes.append(buffer, static_cast<size_t>(n));
     }
+    result.state = FileReadState::Read;
+    return result;
+}
+
+bool isMissingOrEmptyFile(const std::string& path) {
+    if (path.empty()) return false;
     struct stat64 st {};
-    if (ok && ::fstat64(in, &st) == 0) {
-        ::fchmod(out, st.st_mode & 0777);
+    if (::lstat64(path.c_str(), &st) != 0) return errno == ENOENT;
+    return S_ISREG(st.st_mode) && st.st_size == 0;
+}
+
+int replaceFile(const std::string& target, mode_t mode, bool syncToDisk, const std::function<bool(int fd)>& write,
+                const std::function<bool()>& stillReplaceable) {
+    std::string::size_type slash = target.rfind('/');
+    std::string directory = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    if (name.empty()) return -1;
+    std::string tmpl = directory + "." + name + TEMP_FILE_MARK + "XXXXXX";
+    std::vector<char> temporary(tmpl.begin(), tmpl.end());
+    temporary.push_back('\0');
+    int fd = ::mkostemp64(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return -1;
+    bool ok = false;
+    try {
+        ok = write(fd);
+    } catch (...) {
+        ::close(fd);
+        ::unlink(temporary.data());
+        throw;
     }
-    if (ok && syncToDisk && ::fsync(out) != 0) ok = false;
-    if (::close(out) != 0) ok = false;
-    ::close(in);
-    if (ok && ::rename(name.data(), destination.c_str()) != 0) ok = false;
+    if (ok && ::fchmod(fd, mode) != 0) ok = false;
+    if (ok && syncToDisk && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    if (ok && stillReplaceable && !stillReplaceable()) ok = false;
+    if (ok && ::rename(temporary.data(), target.c_str()) != 0) ok = false;
     if (!ok) {
-        ::unlink(name.data());
+        ::unlink(temporary.data());
         return -1;
     }
+    if (syncToDisk) syncDirectory(directory);
     return 0;
+}
+
+int cpFile(const std::string& source, const std::string& destination, bool syncToDisk,
+           const std::function<bool()>& stillReplaceable) {
+    FileRead opened;
+    struct stat64 st {};
+    Descriptor in(openRegular(source, st, opened));
+    if (in.get() < 0) return -1;
+    auto copy = [&in](int out) {
+        char buffer[8192];
+        for (;;) {
+            ssize_t n = ::read(in.get(), buffer, sizeof buffer);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return false;
+            }
+            if (n == 0) return true;
+            if (!writeAll(out, buffer, static_cast<size_t>(n))) return false;
+        }
+    };
+    return replaceFile(destination, st.st_mode & 0777, syncToDisk, copy, stillReplaceable);
 }
 
 void addTerminatingSlash(std::string& directory) {
@@ -83,10 +198,19 @@ void addTerminatingSlash(std::string& directory) {
     }
 }
 
+std::string absolutePath(const std::string& path) {
+    if (path.empty() || path[0] == '/') return path;
+    char* cwd = ::getcwd(nullptr, 0);
+    if (!cwd) return path;
+    std::string base = cwd;
+    std::free(cwd);
+    addTerminatingSlash(base);
+    return base + path;
+}
+
 void printUnknownEnum(std::ostream& out, int value) {
     out << "unknown value " << value;
 }
-
 void hexdump(std::ostream& out, const void* data, size_t length, const std::string& prefix, unsigned bytesPerLine,
              unsigned startOffset, bool showAscii) {
     if (bytesPerLine == 0) bytesPerLine = 16;

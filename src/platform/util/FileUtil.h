@@ -2,21 +2,65 @@
 // File helpers of the utility layer.
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <sys/types.h>
 
 // Size of a file from its status; 0 when it is empty or its status cannot be read.
 int64_t getFileSize(const std::string& path);
 
-// Copies source to destination: the copy is written to a temporary file beside the
-// destination and renamed over it, so an interrupted copy never leaves a partial file.
-// The source is opened first; nothing is created when it cannot be read.
-// syncToDisk flushes the copy to the disk before the rename. Returns 0, or -1 on failure.
-int cpFile(const std::string& source, const std::string& destination, bool syncToDisk);
+// What a read of a file found.
+enum class FileReadState {
+    Read,       // the whole regular file is in the buffer
+    Missing,    // nothing at all at the path
+    Unreadable  // anything else: not a regular file, too large, a dangling link, an error
+};
+
+struct FileRead {
+    FileReadState state = FileReadState::Unreadable;
+    // Why the file was not read, for a log line ("not a regular file (FIFO)", "larger than
+    // 1024 bytes", "dangling symbolic link", the system's error text).
+    std::string reason;
+    bool ok() const { return state == FileReadState::Read; }
+};
+
+// Reads the whole file at path into bytes. The file is opened without blocking, so a FIFO or
+// a device never holds the caller up, and it is read only when the opened descriptor is a
+// regular file of at most maxSize bytes. A symbolic link is followed; one that leads nowhere
+// is Unreadable, not Missing. May throw std::bad_alloc.
+FileRead readRegularFile(const std::string& path, uint64_t maxSize, std::string& bytes);
+
+// True when nothing at all is at path, or a regular file (not a link to one) of size 0.
+bool isMissingOrEmptyFile(const std::string& path);
+
+// Temporary files are made beside the file they replace and named "." + that file's name +
+// TEMP_FILE_MARK + six characters, e.g. ".Analog.xml.qvtmp-x3Fk9q". A file of that name left
+// behind was being written when its writer was killed; it may be deleted.
+constexpr const char* TEMP_FILE_MARK = ".qvtmp-";
+
+// Replaces target by a new file: write fills a temporary file beside target (with the given
+// mode), which is synced when syncToDisk and then renamed over target, but only when
+// stillReplaceable (when given) agrees just before the rename; with syncToDisk the directory
+// is synced after the rename. A symbolic link at target is replaced, not written through.
+// On any failure the temporary file is removed and target is left as it was.
+// Returns 0, or -1 on failure.
+int replaceFile(const std::string& target, mode_t mode, bool syncToDisk, const std::function<bool(int fd)>& write,
+                const std::function<bool()>& stillReplaceable = nullptr);
+
+// Copies source (a regular file, opened without blocking) to destination through
+// replaceFile, so an interrupted copy never leaves a partial file; the copy gets the
+// source's mode. Nothing is created when the source cannot be read. Returns 0, or -1.
+int cpFile(const std::string& source, const std::string& destination, bool syncToDisk,
+           const std::function<bool()>& stillReplaceable = nullptr);
 
 // Makes a directory text end in '/': a text that already ends in '/' and an empty text
 // are left as they are.
 void addTerminatingSlash(std::string& directory);
+
+// path taken from the working directory when it is relative; an empty or absolute path, or
+// one whose working directory cannot be read, is returned as it is.
+std::string absolutePath(const std::string& path);
 
 // Writes "unknown value " and the number; no line end.
 void printUnknownEnum(std::ostream& out, int value);

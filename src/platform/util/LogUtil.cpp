@@ -34,9 +34,35 @@ LogLine::LogLine(LogLevel level, const char* cls, const char* method, SystemErro
     errorNumber = error.number;
 }
 
+namespace {
+// The line with its control characters escaped, so that no text taken from a file can end
+// the line or start another one. Tabs stay: some lines hold one as a separator.
+std::string escapeControls(const std::string& line) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(line.size());
+    for (char c : line) {
+        unsigned char byte = static_cast<unsigned char>(c);
+        if ((byte >= 0x20 && byte != 0x7f) || c == '\t') {
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else {
+            out += "\\x";
+            out += digits[byte >> 4];
+            out += digits[byte & 0xf];
+        }
+    }
+    return out;
+}
+}  // namespace
+
 LogLine::~LogLine() {
+    std::string line = escapeControls(text.str());
     std::lock_guard<std::mutex> lock(LogUtil::logMutex);
-    out << text.str();
+    out << line;
     if (endsWithError) {
         out << ": ";
         LogUtil::printError(errorNumber);

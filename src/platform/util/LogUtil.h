@@ -27,7 +27,9 @@ const char* logLevelPrefix(LogLevel level);
 
 // One log line. Collects the text and writes it to the standard output when destroyed:
 //   LogLine(LogLevel::Error, "ConfigFileBase", "readConfigFile") << "text " << value;
-// With an empty class name only the level prefix and the text are written.
+// With an empty class name only the level prefix and the text are written. Control
+// characters of the text (tabs excepted) are written escaped ("\n", "\r", "\x1b"), so a
+// logged value can never forge a line of its own.
 class LogLine {
 public:
     LogLine(LogLevel level, const char* cls, const char* method, std::ostream& out);
