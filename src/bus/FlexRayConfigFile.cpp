@@ -201,11 +201,11 @@ void FlexRayConfigFile::startElement(const XMLCh* const uri, const XMLCh* const 
                                      const xercesc::Attributes& attributes) {
     ConfigFileBase::startElement(uri, localName, qName, attributes);
     if (currentElement.empty()) return;
-    if (strcasecmp(currentElement.c_str(), TAG_CONTROLLER) == 0) {
+    if (nameIs(currentElement, TAG_CONTROLLER)) {
         currentController.setDefaults();
-    } else if (strcasecmp(currentElement.c_str(), TAG_FILTER) == 0) {
+    } else if (nameIs(currentElement, TAG_FILTER)) {
         currentFilter.setDefaults();
-    } else if (strcasecmp(currentElement.c_str(), TAG_CHANNEL) == 0) {
+    } else if (nameIs(currentElement, TAG_CHANNEL)) {
         currentChannel.setDefaults();
         resetRecordFlags();
     }

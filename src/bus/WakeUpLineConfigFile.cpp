@@ -82,7 +82,7 @@ void WakeUpLineConfigFile::init() {
 void WakeUpLineConfigFile::startElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName,
                                         const xercesc::Attributes& attributes) {
     ConfigFileBase::startElement(uri, localName, qName, attributes);
-    if (!currentElement.empty() && strcasecmp(currentElement.c_str(), TAG_WAKE_UP_IMPULSE) == 0) {
+    if (nameIs(currentElement, TAG_WAKE_UP_IMPULSE)) {
         currentPulse.setDefaults();
     }
 }

@@ -32,13 +32,13 @@ public:
                       const xercesc::Attributes& attributes) override {
         if (debug != 0) LogLine(LogLevel::Debug, logName, "startElement") << "startElement";
         ConfigFileBase::startElement(uri, localName, qName, attributes);
-        if (strcasecmp(currentElement.c_str(), recordTag) == 0) file().currentChannel = File::recordDefaults();
+        if (nameIs(currentElement, recordTag)) file().currentChannel = File::recordDefaults();
     }
 
     void endElement(const XMLCh* const, const XMLCh* const localName, const XMLCh* const) override {
         const std::string name = xmlToUtf8(localName);
         if (debug != 0) file().logEndState(name);
-        if (strcasecmp(name.c_str(), recordTag) != 0) return;
+        if (!nameIs(name, recordTag)) return;
         auto& record = file().currentChannel;
         if (!module.claim(record.channelID)) return;
         record.channelID = storedNumber(record.channelID);

@@ -56,9 +56,9 @@ bool ConfigFileAdmin::configFileExists(const char* path) const {
     struct stat64 st {};
     if (path && ::stat64(path, &st) == 0) return true;
     int err = errno;
-    std::cerr << "[ERROR] configuration: Cannot open the required configuration file " << (path ? path : "")
-              << std::endl;
-    std::cerr << "[ERROR] configuration: " << std::strerror(err) << std::endl;
+    LogLine::plain(LogLevel::Error) << "configuration: Cannot open the required configuration file "
+                                    << (path ? path : "");
+    LogLine::plain(LogLevel::Error) << "configuration: " << std::strerror(err);
     return false;
 }
 
@@ -82,7 +82,7 @@ void ConfigFileAdmin::readConfigFile(bool device) {
         valid = false;
     } else {
         parseFile(path, location, "CFA", false, [](const std::string& message) {
-            std::cerr << "[ERROR] XML parsing failed: " << message << std::endl;
+            LogLine::plain(LogLevel::Error) << "XML parsing failed: " << message;
         });
     }
     std::map<configClass_t, ConfigFileInfo>& infos = device ? deviceFileInfos : firmwareFileInfos;
@@ -94,7 +94,7 @@ void ConfigFileAdmin::readConfigFile(bool device) {
     infos.clear();
     fileLines->push_back(device ? "Invalid device configuration file, using defaults."
                                 : "Invalid firmware configuration file, using defaults.");
-    std::cerr << "[ERROR] invalid configuration file \"" << path << "\"" << std::endl;
+    LogLine::plain(LogLevel::Error) << "invalid configuration file \"" << path << "\"";
 }
 
 bool ConfigFileAdmin::ConfigClassParser::parse(const XMLCh* text) {

@@ -166,6 +166,11 @@ public:
     void assureFileExistenceAndContent(const std::string& path);
     void readBackupArchive(const xercesc::Attributes& attributes);
 
+    // Whether an element name equals name without regard to ASCII case, as the parser table
+    // compares names; the second form takes the local name of a SAX handler.
+    static bool nameIs(const std::string& element, const char* name);
+    static bool nameIs(const XMLCh* localName, const char* name);
+
     static void setXsdDirectory(const std::string& directory);
     static void setXmlDirectory(const std::string& directory);
     static configClass_t getConfigClass(const char* name);
@@ -212,8 +217,6 @@ protected:
     void addParsers(std::initializer_list<ParserEntry> entries);
     // Marks an element whose text is a secret: it never reaches the log.
     void markSecret(const char* name) { secretElements.insert(name); }
-    // Local name of a SAX name, compared without regard to case.
-    static bool nameIs(const XMLCh* localName, const char* name);
     // Parser text of the current element as a char string (for subclass handlers).
     static std::string toString(const XMLCh* text);
 

@@ -12,8 +12,7 @@
 #include "platform/util/LogUtil.h"
 
 namespace {
-const char* kAdminInvalidLine =
-    "[ERROR] configuration cannot be validated, configuration file admin isn't valid itself.";
+const char* kAdminInvalidText = "configuration cannot be validated, configuration file admin isn't valid itself.";
 
 // Verdict on an existing file of a class for which the factory builds no object.
 bool verdictWithoutObject(configClass_t cls, const std::string& path) {
@@ -42,7 +41,7 @@ bool ConfigFileAdmin::isValidConfigFile(const ConfigFileInfo& info) const {
         (info.instanceDirectory.empty() ? std::string(ConfigFileInfo::DEF_XML_DIR) : info.instanceDirectory) +
         info.instance;
     if (debug != 0) {
-        std::cout << "[DEBUG] isValidConfigFile(): validating " << path << std::endl;
+        LogLine::plain(LogLevel::Debug, std::cout) << "isValidConfigFile(): validating " << path;
     }
     struct stat64 st {};
     if (path.empty() || ::stat64(path.c_str(), &st) != 0) return true;
@@ -73,7 +72,7 @@ bool ConfigFileAdmin::validateConfiguration(const char* dir) const {
         return false;
     }
     if (!valid) {
-        std::cout << kAdminInvalidLine << std::endl;
+        LogLine(LogLevel::Error, "", "") << kAdminInvalidText;
         return false;
     }
     std::string directory(dir);
@@ -92,7 +91,7 @@ void ConfigFileAdmin::getInvalidConfigFiles(std::vector<std::string>& names) con
     if (!valid) {
         names.push_back(DEF_DEVICE_CONFIG_FILE);
         names.push_back(DEF_FIRMWARE_CONFIG_FILE);
-        std::cout << kAdminInvalidLine << std::endl;
+        LogLine(LogLevel::Error, "", "") << kAdminInvalidText;
     }
     for (const auto* infos : {&deviceFileInfos, &firmwareFileInfos}) {
         for (const auto& entry : *infos) {

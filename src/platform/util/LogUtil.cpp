@@ -28,7 +28,23 @@ LogLine::LogLine(LogLevel level, const char* cls, const char* method, std::ostre
 
 LogLine::LogLine(LogLevel level, const char* cls, const char* method) : LogLine(level, cls, method, std::cout) {}
 
+LogLine::LogLine(LogLevel level, std::ostream& stream, bool lock) : out(stream), locked(lock) {
+    text << logLevelPrefix(level);
+}
+
+LogLine LogLine::plain(LogLevel level) {
+    return LogLine(level, std::cerr, false);
+}
+
+LogLine LogLine::plain(LogLevel level, std::ostream& stream) {
+    return LogLine(level, stream, false);
+}
+
 LogLine::~LogLine() {
+    if (!locked) {
+        out << text.str() << std::endl;
+        return;
+    }
     std::lock_guard<std::mutex> lock(LogUtil::logMutex);
     out << text.str() << std::endl;
 }
