@@ -229,9 +229,8 @@ void FlexRayConfigFile::setDefaults() {
 }
 
 void FlexRayConfigFile::print(std::ostream& out) const {
-    out << "[INFO] ==================== FlexRay configuration ==================" << std::endl;
-    out << "[INFO] backup archive: " << backupArchive << std::endl;
+    printHeader(out, "==================== FlexRay configuration ==================");
     out << "[INFO] " << flexRayConfig;
     printWakeUpConfigs(out);
-    out << "[INFO] ==================== End of configuration ====================" << std::endl;
+    printFooter(out);
 }

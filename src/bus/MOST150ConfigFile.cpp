@@ -75,10 +75,9 @@ void MOST150ConfigFile::setDefaults() {
 }
 
 void MOST150ConfigFile::print(std::ostream& out) const {
-    out << "[INFO] ==================== MOST 150 configuration ==================" << '\n';
-    out << "[INFO] backup archive: " << backupArchive << '\n';
+    printHeader(out, "==================== MOST 150 configuration ==================");
     out << "[INFO] " << most150Config << '\n';
     out << "[INFO] keep awake: " << keepAwakeConfig << '\n';
     out << "[INFO] wake up: " << wakeUpConfig << '\n';
-    out << "[INFO] ==================== End of configuration ====================" << std::endl;
+    printFooter(out);
 }

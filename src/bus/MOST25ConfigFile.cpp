@@ -58,10 +58,9 @@ void MOST25ConfigFile::setDefaults() {
 }
 
 void MOST25ConfigFile::print(std::ostream& out) const {
-    out << "[INFO] ==================== MOST 25 configuration ==================" << '\n';
-    out << "[INFO] backup archive: " << backupArchive << '\n';
+    printHeader(out, "==================== MOST 25 configuration ==================");
     out << "[INFO] " << mostConfig << '\n';
     out << "[INFO] keep awake: " << keepAwakeConfig << '\n';
     out << "[INFO] wake up: " << wakeUpConfig << '\n';
-    out << "[INFO] ==================== End of configuration ====================" << std::endl;
+    printFooter(out);
 }

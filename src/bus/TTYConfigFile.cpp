@@ -38,8 +38,7 @@ void TTYConfigFile::setDefaults() {
 }
 
 void TTYConfigFile::print(std::ostream& out) const {
-    out << "[INFO] ==================== TTY configuration ====================" << '\n';
-    out << "[INFO] backup archive: " << backupArchive << '\n';
+    printHeader(out, "==================== TTY configuration ====================");
     std::ios::fmtflags saved = out.flags();
     for (const ttyConfig_t& tty : ttyInterfaces) {
         out << std::dec << "[INFO] name = " << tty.name << ", cfgFile = " << tty.configurationFile
@@ -50,6 +49,5 @@ void TTYConfigFile::print(std::ostream& out) const {
         out << '\n';
     }
     out.flags(saved);
-    out << "[INFO] ==================== End of configuration ====================" << '\n';
-    out.flush();
+    printFooter(out);
 }

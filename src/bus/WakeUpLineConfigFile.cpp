@@ -99,8 +99,7 @@ void WakeUpLineConfigFile::setDefaults() {
 }
 
 void WakeUpLineConfigFile::print(std::ostream& out) const {
-    out << "[INFO] ==================== Wake up line configuration ==================" << '\n';
-    out << "[INFO] backup archive: " << backupArchive << '\n';
+    printHeader(out, "==================== Wake up line configuration ==================");
     out << "[INFO] " << wakeUpLineConfig << '\n';
-    out << "[INFO] ==================== End of configuration ====================" << std::endl;
+    printFooter(out);
 }

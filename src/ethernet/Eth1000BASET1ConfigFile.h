@@ -35,8 +35,7 @@ public:
 private:
     friend class EthPhyConfigFile<Eth1000BASET1ConfigFile>;
     static constexpr const char* LOG_NAME = "Eth1000BT1ConfFile";
-    static constexpr const char* BANNER =
-        "[INFO] ==================== Ethernet 1000BASE-T1  configuration ==================";
+    static constexpr const char* BANNER = "==================== Ethernet 1000BASE-T1  configuration ==================";
 
     static eth1000BaseT1Channel_t recordDefaults() { return eth1000BaseT1Channel_t{}; }
     void addRecordParsers();

@@ -43,8 +43,7 @@ public:
 private:
     friend class EthPhyConfigFile<Eth100BASET1ConfigFile>;
     static constexpr const char* LOG_NAME = "Eth100BT1ConfFile";
-    static constexpr const char* BANNER =
-        "[INFO] ==================== Ethernet 100BASE-T1  configuration ==================";
+    static constexpr const char* BANNER = "==================== Ethernet 100BASE-T1  configuration ==================";
 
     static eth100BaseT1Channel_t recordDefaults() { return eth100BaseT1Channel_t{}; }
     void addRecordParsers();

@@ -11,7 +11,7 @@
 //   void addRecordParsers();                              table entries after "channelID"
 //   void logEndState(const std::string& element) const;   the end handler's debug line
 //   static void printRecord(std::ostream&, const Record&); one record, no final line end
-//   static constexpr const char* BANNER;                   first line of the dump
+//   static constexpr const char* BANNER;                   banner line of the dump
 // and may replace numberOffset() (added to every stored number).
 
 #include <ostream>
@@ -46,10 +46,9 @@ public:
     }
 
     void print(std::ostream& out) const override {
-        out << File::BANNER << "\n";
-        out << "[INFO] backup archive: " << backupArchive << "\n";
+        printHeader(out, File::BANNER);
         printRecords(out, file().channels);
-        out << "[INFO] ==================== End of configuration ====================" << std::endl;
+        printFooter(out);
     }
 
     // Empties the list only.

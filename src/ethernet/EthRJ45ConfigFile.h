@@ -35,7 +35,7 @@ public:
 private:
     friend class EthPhyConfigFile<EthRJ45ConfigFile>;
     static constexpr const char* LOG_NAME = "EthRJ45ConfFile";
-    static constexpr const char* BANNER = "[INFO] ==================== Ethernet RJ45 configuration ==================";
+    static constexpr const char* BANNER = "==================== Ethernet RJ45 configuration ==================";
 
     static ethRJ45Channel_t recordDefaults() { return ethRJ45Channel_t{}; }
     void addRecordParsers();

@@ -213,8 +213,7 @@ void EthernetConfigFile::announceTraceStreams() {
 }
 
 void EthernetConfigFile::print(std::ostream& out) const {
-    out << "[INFO] ==================== Ethernet configuration ==================\n";
-    out << "[INFO] backup archive: " << backupArchive << std::endl;
+    printHeader(out, "==================== Ethernet configuration ==================");
     for (const WakeUpGroup& group : keepAwakeConfig.groups) {
         out << "[INFO] Keep-Awake: " << group << std::endl;
     }
@@ -233,7 +232,7 @@ void EthernetConfigFile::print(std::ostream& out) const {
             out << "[INFO] own MAC is " << (ownMac->second ? "" : "not ") << "filtered" << std::endl;
         }
     }
-    out << "[INFO] ==================== End of configuration ====================" << std::endl;
+    printFooter(out);
 }
 
 void EthernetConfigFile::setDefaults() {

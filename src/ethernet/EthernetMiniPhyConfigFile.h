@@ -35,8 +35,7 @@ public:
 private:
     friend class EthPhyConfigFile<EthernetMiniPhyConfigFile>;
     static constexpr const char* LOG_NAME = "EthConfFile";
-    static constexpr const char* BANNER =
-        "[INFO] ==================== Ethernet Mini phy configuration ==================";
+    static constexpr const char* BANNER = "==================== Ethernet Mini phy configuration ==================";
 
     static ethMiniPhyChannel_t recordDefaults() { return ethMiniPhyChannel_t{}; }
     void addRecordParsers();

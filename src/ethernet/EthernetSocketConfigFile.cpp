@@ -149,10 +149,9 @@ void EthernetSocketConfigFile::endElement(const XMLCh* const, const XMLCh* const
 }
 
 void EthernetSocketConfigFile::print(std::ostream& out) const {
-    out << "[INFO] ==================== EthernetSocket configuration ====================" << std::endl;
-    out << "[INFO] backup archive: " << backupArchive << std::endl;
+    printHeader(out, "==================== EthernetSocket configuration ====================");
     for (const ethSocketConfig_t& socket : sockets) socket.print(out);
-    out << "[INFO] ==================== End of configuration ====================" << std::endl;
+    printFooter(out);
 }
 
 void EthernetSocketConfigFile::setDefaults() {

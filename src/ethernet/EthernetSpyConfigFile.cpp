@@ -164,11 +164,10 @@ void EthernetSpyConfigFile::endElement(const XMLCh* const, const XMLCh* const lo
 }
 
 void EthernetSpyConfigFile::print(std::ostream& out) const {
-    out << "[INFO] ==================== Ethernet Spy configuration ==================\n";
-    out << "[INFO] backup archive: " << backupArchive << "\n";
+    printHeader(out, "==================== Ethernet Spy configuration ==================");
     out << "[INFO] " << (filterFramesToCpu ? "" : "Do not ") << "filter frames to CPU\n";
     out << channels;
-    out << "[INFO] ==================== End of configuration ====================" << std::endl;
+    printFooter(out);
 }
 
 void EthernetSpyConfigFile::setDefaults() {

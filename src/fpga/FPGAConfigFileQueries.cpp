@@ -1,6 +1,7 @@
 // The module's queries, defaults and dump.
 
 #include <ostream>
+#include <sstream>
 
 #include "fpga/FPGAConfigFile.h"
 #include "platform/util/LogUtil.h"
@@ -121,8 +122,9 @@ void FPGAConfigFile::setDefaults() {
 }
 
 void FPGAConfigFile::print(std::ostream& out) const {
-    out << "[INFO] ==================== " << configClass << " configuration ====================\n";
-    out << "[INFO] backup archive: " << backupArchive << "\n";
+    std::ostringstream banner;
+    banner << "==================== " << configClass << " configuration ====================";
+    printHeader(out, banner.str());
     if (rcSelected) {
         out << "[INFO] Remote control selected" << (rcActivated ? " and activated\n" : " but deactivated\n");
     } else {
@@ -215,5 +217,5 @@ void FPGAConfigFile::print(std::ostream& out) const {
             out << std::endl;
         }
     }
-    out << "[INFO] ==================== End of configuration ====================\n";
+    printFooter(out);
 }

@@ -251,7 +251,7 @@ bool FPGATotalConfigFiles::isActive(busid_t bus, unsigned char channel) const {
 }
 
 std::ostream& FPGATotalConfigFiles::print(std::ostream& os) const {
-    os << "[INFO] ==================== total FPGA configuration ====================" << std::endl;
+    ConfigFileBase::printBanner(os, "==================== total FPGA configuration ====================");
     if (rcSelected)
         os << "Remote control selected " << (rcActivated ? "and activated" : "but deactivated") << std::endl;
     else
@@ -311,6 +311,6 @@ std::ostream& FPGATotalConfigFiles::print(std::ostream& os) const {
         os << "[INFO] --------------------       Ethernet Spy    -----------------------" << std::endl;
         os << ethernetSpyChannels << std::endl;
     }
-    os << "[INFO] ==================== End of configuration ====================" << std::endl;
+    ConfigFileBase::printFooter(os);
     return os;
 }

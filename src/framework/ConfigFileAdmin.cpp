@@ -157,7 +157,7 @@ void ConfigFileAdmin::getFWComponentNames(std::vector<std::string>& names) const
 }
 
 void ConfigFileAdmin::print(std::ostream& out) const {
-    out << "[INFO] ==================== Configuration meta data ==================" << std::endl;
+    printBanner(out, "==================== Configuration meta data ==================");
     out << "[INFO] XSD version: " << xsdVersion << std::endl;
     out << "[INFO]" << std::endl;
     out << "[INFO] -------------------- Device Configuration ---------------------" << std::endl;
@@ -177,5 +177,5 @@ void ConfigFileAdmin::print(std::ostream& out) const {
         out << ' ' << fwComponentNames[i];
     }
     out << std::endl;
-    out << "[INFO] ==================== End of configuration ====================" << std::endl;
+    printFooter(out);
 }

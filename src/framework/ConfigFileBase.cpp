@@ -508,6 +508,19 @@ configClass_t ConfigFileBase::getConfigClass(const char* name) {
     return it == classes.end() ? CC_NONE : it->second;
 }
 
+void ConfigFileBase::printBanner(std::ostream& out, const std::string& banner, DumpForm form) {
+    out << (form == DumpForm::Info ? "[INFO] " : "") << banner << std::endl;
+}
+
+void ConfigFileBase::printHeader(std::ostream& out, const std::string& banner, DumpForm form) const {
+    printBanner(out, banner, form);
+    out << (form == DumpForm::Info ? "[INFO] backup archive: " : "backupArchive=") << backupArchive << std::endl;
+}
+
+void ConfigFileBase::printFooter(std::ostream& out, DumpForm form) {
+    printBanner(out, "==================== End of configuration ====================", form);
+}
+
 const char* ConfigFileBase::printActive(bool active) {
     return active ? "active" : "not active";
 }
