@@ -1,7 +1,7 @@
 // Reading one configuration file through ConfigFileBase: locating it through the registry,
-// validating, parsing through the table, the text lines, the backup archive, the dump frame and the answer
-// to an invalid file. Missing and empty files (default copies from the fixed directory) are
-// in config_file_base_private.cpp.
+// validating, parsing through the table, the text lines, the backup archive, the answer to
+// an invalid file and the dump frame. Missing and empty files (default copies from the fixed
+// directory) are in config_file_base_private.cpp.
 
 #include <gtest/gtest.h>
 
