@@ -9,7 +9,7 @@ CommonCanConfigFile::CommonCanConfigFile(configClass_t cls, const char* root, co
                                          const std::vector<unsigned int>& clocks, unsigned char offset)
     : BusConfigFile(cls, root, channels, wake, wake, nmlGroups),
       channelOffset(offset),
-      firstChannel(channels.empty() ? 0 : *channels.begin()),
+      firstChannel(smallest()),
       baseClocks(clocks) {
     init();
 }

@@ -40,17 +40,13 @@ std::ostream& operator<<(std::ostream& out, const WakeUpLineConfig& config) {
     return out;
 }
 
-WakeUpLineConfigFile::WakeUpLineConfigFile()
-    : ConfigFileBase(CC_WAKEUPLINE, TAG_WAKE_UP_LINE_ROOT, nullptr), acceptAllChannels(true) {
+WakeUpLineConfigFile::WakeUpLineConfigFile() : ConfigFileBase(CC_WAKEUPLINE, TAG_WAKE_UP_LINE_ROOT, nullptr) {
     wakeUpLineConfig.setDefaults();
     init();
 }
 
 WakeUpLineConfigFile::WakeUpLineConfigFile(const std::set<unsigned char>& channels)
-    : ConfigFileBase(CC_WAKEUPLINE, TAG_WAKE_UP_LINE_ROOT, nullptr),
-      moduleChannels(channels),
-      acceptAllChannels(false),
-      offeredChannels(channels) {
+    : ConfigFileBase(CC_WAKEUPLINE, TAG_WAKE_UP_LINE_ROOT, nullptr), ModuleChannelSet(channels) {
     wakeUpLineConfig.setDefaults();
     init();
 }
@@ -69,10 +65,7 @@ void WakeUpLineConfigFile::init() {
         {TAG_RECORD_OWN_PULSE, new BoolParser(&currentPulse.recordOwnPulse)},
     });
     readConfigFile();
-    if (acceptAllChannels) return;
-    // After an invalid read the pulses read before the error are gone with the defaults,
-    // so every offered channel needs its default pulse.
-    for (unsigned char channel : valid ? moduleChannels : offeredChannels) {
+    for (unsigned char channel : withoutRecord(valid)) {
         WakeUpLineChannel pulse;
         pulse.channelID = channel;
         wakeUpLineConfig.channels.push_back(pulse);
@@ -90,7 +83,7 @@ void WakeUpLineConfigFile::startElement(const XMLCh* const uri, const XMLCh* con
 void WakeUpLineConfigFile::endElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName) {
     ConfigFileBase::endElement(uri, localName, qName);
     if (!nameIs(localName, TAG_WAKE_UP_IMPULSE)) return;
-    if (!acceptAllChannels && moduleChannels.erase(currentPulse.channelID) == 0) return;
+    if (!claim(currentPulse.channelID)) return;
     wakeUpLineConfig.channels.push_back(currentPulse);
 }
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "ethernet/ModuleChannelSet.h"
+#include "bus/ModuleChannelSet.h"
 #include "framework/ConfigFileBase.h"
 #include "platform/util/LogUtil.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "bus/ModuleChannelSet.h"
 #include "ethernet/FrameFilter.h"
-#include "ethernet/ModuleChannelSet.h"
 #include "framework/ConfigFileBase.h"
 
 class EthernetSocketConfigFile : public ConfigFileBase {
