@@ -67,7 +67,7 @@ constexpr const char* TAG_CONFIG_OFFSET = "configOffset";
 constexpr const char* TAG_SAMPLING_INTERVAL = "samplingInterval";
 
 template <class T>
-void append(std::vector<T>& to, const std::vector<T>& from) {
+void appendAll(std::vector<T>& to, const std::vector<T>& from) {
     to.insert(to.end(), from.begin(), from.end());
 }
 }  // namespace
@@ -366,11 +366,7 @@ void FPGAConfigFile::endSection(const std::string& name) {
         fdChannels.swap(canFdChannels);
         HighSpeedCanConfigFile file(channels, wakeUpGroups, nmlGroups, canBaseClock, configOffset,
                                     std::move(fdChannels), baudRates);
-        append(hsCanInterfaces, file.canInterfaces);
-        append(hsCanFilters, file.canFilters);
-        hsCanKeepAwake.addWakeUpConfig(file.keepAwakeConfig);
-        hsCanWakeUp.addWakeUpConfig(file.wakeUpConfig);
-        hsCanNml.addWakeUpConfig(file.nmlConfig);
+        append(HS_CAN_GROUP, file);
     } else if (nameIs(name, TAG_LIN)) {
         LinConfigFile file(channels, wakeUpGroups, nmlGroups);
         linInterfaces = file.linInterfaces;
@@ -382,11 +378,7 @@ void FPGAConfigFile::endSection(const std::string& name) {
     } else if (nameIs(name, TAG_LOW_SPEED_CAN)) {
         const auto channelBase = static_cast<unsigned char>(hsCanInterfaces.size() & 0xFF);
         LowSpeedCanConfigFile file(channels, wakeUpGroups, nmlGroups, canBaseClock, configOffset, channelBase);
-        append(lsCanInterfaces, file.canInterfaces);
-        append(lsCanFilters, file.canFilters);
-        lsCanKeepAwake.addWakeUpConfig(file.keepAwakeConfig);
-        lsCanWakeUp.addWakeUpConfig(file.wakeUpConfig);
-        lsCanNml.addWakeUpConfig(file.nmlConfig);
+        append(LS_CAN_GROUP, file);
         rcActivated = file.rcActivated;
         rcSelected = file.rcSelected;
         rcChannel = file.rcChannel;
@@ -400,16 +392,11 @@ void FPGAConfigFile::endSection(const std::string& name) {
         most25Config = file.mostConfig;
     } else if (nameIs(name, TAG_MULTI_TRANSCEIVER_CAN)) {
         MultiTransceiverCanConfigFile file(channels, wakeUpGroups, canBaseClock, configOffset);
+        // The file holds no NML groups: appending its empty NML configuration adds none.
         if (file.transceiverMode == MultiTransceiverCanConfigFile::MODE_HIGH_SPEED) {
-            append(hsCanInterfaces, file.canInterfaces);
-            append(hsCanFilters, file.canFilters);
-            hsCanKeepAwake.addWakeUpConfig(file.keepAwakeConfig);
-            hsCanWakeUp.addWakeUpConfig(file.wakeUpConfig);
+            append(HS_CAN_GROUP, file);
         } else if (file.transceiverMode == MultiTransceiverCanConfigFile::MODE_LOW_SPEED) {
-            append(lsCanInterfaces, file.canInterfaces);
-            append(lsCanFilters, file.canFilters);
-            lsCanKeepAwake.addWakeUpConfig(file.keepAwakeConfig);
-            lsCanWakeUp.addWakeUpConfig(file.wakeUpConfig);
+            append(LS_CAN_GROUP, file);
         }
         // The file's remote-control flags replace the module's, also a selection made by a
         // low-speed section; rcChannel stays, since this file numbers its channels in
@@ -432,7 +419,7 @@ void FPGAConfigFile::endSocketRange() {
     const auto base = static_cast<unsigned char>((eth100BaseT1Channels.size() + eth1000BaseT1Channels.size()) & 0xFF);
     {
         EthernetSpyConfigFile spy(channels, configOffset, base);
-        append(ethernetSpyChannels, spy.channels);
+        appendAll(ethernetSpyChannels, spy.channels);
         filterFramesToCpu = spy.filterFramesToCpu;
     }
     switch (socket) {

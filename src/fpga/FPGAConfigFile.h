@@ -32,6 +32,7 @@
 #include "ethernet/EthernetMiniPhyConfigFile.h"
 #include "ethernet/EthernetSocketConfigFile.h"
 #include "ethernet/EthernetSpyConfigFile.h"
+#include "fpga/ModuleBuses.h"
 #include "framework/ConfigFileBase.h"
 #include "framework/ITraceStreamConfigFile.h"
 #include "platform/bus/BusTypes.h"
@@ -39,7 +40,7 @@
 #include "platform/bus/LinInterface.h"
 #include "platform/bus/SerialInterface.h"
 
-class FPGAConfigFile : public ConfigFileBase, public ITraceStreamConfigFile {
+class FPGAConfigFile : public ConfigFileBase, public ITraceStreamConfigFile, public ModuleBuses {
 public:
     static constexpr const char* TAG_FPGA_ROOT = "FPGA";
 
@@ -103,13 +104,11 @@ public:
     // Whether the module's class has a remote-control connection.
     bool hasRcConnection() const;
 
-    // The module description, read by the merged view and the device configurators.
-    AnalogConfig analogConfig;
-    DigitalInConfig digitalInConfig;
+    // The module description, read by the merged view and the device configurators (the
+    // analog, digital, FlexRay, CAN, LIN and serial records and the MOST and ECL presence
+    // flags are the ModuleBuses members).
     bool enhancedWakeUpConfiguration = false;
-    DigitalOutConfig digitalOutConfig;
     ECLConfig eclConfig;
-    bool eclPresent = false;
     WakeUpLineConfig wakeUpLineConfig;
     std::vector<EthernetSocketConfigFile::ethSocketConfig_t> ethernetSockets;
     std::vector<EthernetSpyConfigFile::ethSpyChannel_t> ethernetSpyChannels;
@@ -119,31 +118,10 @@ public:
     std::vector<Eth1000BASET1ConfigFile::eth1000BaseT1Channel_t> eth1000BaseT1Channels;
     std::vector<EthernetMiniPhyConfigFile::ethMiniPhyChannel_t> miniPhyChannels;
     bool ieeeCompliant = false;
-    FlexRayConfig flexRayConfig;
-    std::vector<canInterface_t> hsCanInterfaces;
-    CanFilterLists hsCanFilters;
-    WakeUpConfig hsCanWakeUp;
-    WakeUpConfig hsCanKeepAwake;
-    WakeUpConfig hsCanNml;
-    std::vector<linInterface_t> linInterfaces;
-    WakeUpConfig linWakeUp;
-    WakeUpConfig linKeepAwake;
-    WakeUpConfig linNml;
-    std::vector<canInterface_t> lsCanInterfaces;
-    CanFilterLists lsCanFilters;
-    WakeUpConfig lsCanWakeUp;
-    WakeUpConfig lsCanKeepAwake;
-    WakeUpConfig lsCanNml;
     // Channel number of the remote-control interface.
     uint8_t rcChannel = 0;
-    bool most150Present = false;
     MOST150Config most150Config;
-    bool most25Present = false;
     MOSTConfig most25Config;
-    std::vector<serialInterface_t> serialInterfaces;
-    WakeUpConfig serialKeepAwake;
-    WakeUpConfig serialWakeUp;
-    WakeUpConfig serialNml;
     bool rcActivated = false;
     bool rcSelected = false;
 
