@@ -21,8 +21,6 @@
 #include "platform/util/LogUtil.h"
 
 namespace {
-constexpr FPGAConfigFile::fpgaCharacteristics_t NONE{0, ""};
-
 constexpr const char* TAG_ANALOG = "Analog";
 constexpr const char* TAG_DIGITAL_IN = "DigitalIn";
 constexpr const char* TAG_DIGITAL_OUT = "DigitalOut";
@@ -71,85 +69,6 @@ void appendAll(std::vector<T>& to, const std::vector<T>& from) {
     to.insert(to.end(), from.begin(), from.end());
 }
 }  // namespace
-
-const FPGAConfigFile::fpgaCharacteristics_t FPGAConfigFile::fpgaCharacteristicsForConfigClass[CC_COUNT] = {
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,              // 0-19
-    {11301, "fpgak"},  // 20
-    {11302, "fpgal"},  // 21
-    {11303, "fpgan"},  // 22
-    {11307, "fpgaw"},  // 23
-    {11301, "fpgax"},
-    {11301, "fpgax"},
-    {11301, "fpgax"},
-    {11301, "fpgax"},
-    {11301, "fpgax"},
-    {11301, "fpgax"},
-    {11301, "fpgax"},      // 24-30
-    {11302, "fpgaxcfd"},   // 31
-    {11303, "fpgaxfr"},    // 32
-    {11302, "fpgaxm150"},  // 33
-    {11301, "fpgax"},
-    {11301, "fpgax"},  // 34, 35
-    {0, "fpgax"},      // 36
-    {11301, "fpgax"},
-    {11301, "fpgax"},  // 37, 38
-    {11301, "fpgax"},  // 39
-    {0, "fpgax"},      // 40
-    {11307, "fpgaxe"},
-    {11307, "fpgaxe"},
-    {11307, "fpgaxe"},  // 41-43
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,             // 44-54
-    {11304, "oem0"},  // 55
-    // The OEM1 module's stream is named "oem2" on the process bus; peers rely on that name.
-    {11305, "oem2"},  // 56
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,  // 57-74
-};
 
 const FPGAConfigFile::fpgaCharacteristics_t& FPGAConfigFile::characteristicsOf(unsigned cls) {
     return fpgaCharacteristicsForConfigClass[cls < CC_COUNT ? cls : 0];

@@ -10,6 +10,7 @@
 // FPGAConfigFile::setDefaults() also in a model class; a model's own setDefaults() takes
 // effect only when called on the finished object.
 
+#include <array>
 #include <cstdint>
 #include <ostream>
 #include <set>
@@ -49,8 +50,10 @@ public:
         uint16_t id;
         const char* deviceName;
     };
-    // One row per configuration class, indexed by configClass_t (0 to 74).
-    static const fpgaCharacteristics_t fpgaCharacteristicsForConfigClass[CC_COUNT];
+    // One row per configuration class, indexed by configClass_t (0 to 74): the device name and
+    // stream id of the class table's module rows, {0, ""} for the other classes. Defined with
+    // the class table (factory/ConfigFileFactory.cpp).
+    static const std::array<fpgaCharacteristics_t, CC_COUNT> fpgaCharacteristicsForConfigClass;
     // The row of a class; a number of 75 or more gives row 0 (id 0, empty name).
     static const fpgaCharacteristics_t& characteristicsOf(unsigned cls);
 
@@ -101,7 +104,7 @@ public:
     // Reads the module file and appends the announcements of its active channels (appends:
     // calling it again duplicates them). The constructor calls it once.
     virtual void init();
-    // Whether the module's class has a remote-control connection.
+    // Whether the module's class has a remote-control connection (its class table row).
     bool hasRcConnection() const;
 
     // The module description, read by the merged view and the device configurators (the

@@ -4,20 +4,8 @@
 #include <sstream>
 
 #include "fpga/FPGAConfigFile.h"
+#include "framework/ConfigClassTable.h"
 #include "platform/util/LogUtil.h"
-
-namespace {
-constexpr configClass_t RC_CLASSES[] = {CC_FPGAX1,
-                                        CC_FPGAX12CANFD_MISC,
-                                        CC_FPGAX2,
-                                        CC_FPGAX20LIN,
-                                        CC_FPGAX3,
-                                        CC_FPGAX4,
-                                        CC_FPGAX4CANFD_MISC,
-                                        CC_FPGAY_A_ETH100_PLUS,
-                                        CC_FPGAY_A_ETH1000_PLUS};
-
-}  // namespace
 
 bool FPGAConfigFile::hasBusType(busid_t bus, bussubtype_t subType) const {
     switch (bus) {
@@ -52,10 +40,8 @@ bool FPGAConfigFile::hasSocketType(ConfigFileBase::socketType_t type) const {
 }
 
 bool FPGAConfigFile::hasRcConnection() const {
-    for (configClass_t cls : RC_CLASSES) {
-        if (cls == configClass) return true;
-    }
-    return false;
+    const ConfigClassRow* row = configClassRow(configClass);
+    return row && row->rcConnection;
 }
 
 void FPGAConfigFile::setDefaults() {

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "framework/ConfigClassTable.h"
 #include "framework/ConfigFileAdmin.h"
 #include "platform/util/FileUtil.h"
 #include "platform/util/LogUtil.h"
@@ -14,25 +15,18 @@
 namespace {
 const char* kAdminInvalidText = "configuration cannot be validated, configuration file admin isn't valid itself.";
 
-// Verdict on an existing file of a class for which the factory builds no object.
+// Verdict on an existing file of a class for which the factory builds no object: the fixed
+// verdict of the class's row; 75 is refused and higher numbers pass.
 bool verdictWithoutObject(configClass_t cls, const std::string& path) {
-    switch (static_cast<unsigned>(cls)) {
-    case CC_NONE:
-    case CC_CLASS:
-    case CC_DIAGSEQUENCE:
-    case CC_DIAG_CFG:
-    case CC_SERVICE:
-    case CC_COUNT: return false;
-    case CC_CHANNEL_MAPPING:
-    case CC_DBC:
-    case CC_FPGAYN_A_ETH100_PLUS: return true;
-    default:
-        if (cls > CC_COUNT) return true;
+    const ConfigClassRow* row = configClassRow(cls);
+    if (!row) return cls != CC_COUNT;
+    if (row->kind == ConfigObjectKind::NotBuiltYet) {
         // A class whose reader is not part of this library cannot vouch for its file.
         LogLine(LogLevel::Error, "CFA", "isValidConfigFile")
             << "no configuration object for " << cls << ", cannot validate " << path;
         return false;
     }
+    return row->validWithoutObject;
 }
 }  // namespace
 
