@@ -77,7 +77,6 @@ public:
     // default pulse for every offered channel no pulse took (for every offered channel when
     // the file is invalid), ascending.
     explicit WakeUpLineConfigFile(const std::set<unsigned char>& channels);
-    ~WakeUpLineConfigFile() override = default;
 
     // Registers the table, reads the file and adds the default pulses. Called by the
     // constructors.

@@ -28,7 +28,6 @@ public:
     Eth1000BASET1ConfigFile();
     // Module form: the records of the offered sockets, renumbered from 0.
     explicit Eth1000BASET1ConfigFile(const std::set<unsigned char>& channels);
-    ~Eth1000BASET1ConfigFile() override = default;
 
     std::vector<eth1000BaseT1Channel_t> channels;
 

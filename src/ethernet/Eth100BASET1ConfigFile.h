@@ -36,7 +36,6 @@ public:
     Eth100BASET1ConfigFile();
     // Module form: the records of the offered sockets, renumbered from 0.
     explicit Eth100BASET1ConfigFile(const std::set<unsigned char>& channels);
-    ~Eth100BASET1ConfigFile() override = default;
 
     std::vector<eth100BaseT1Channel_t> channels;
 

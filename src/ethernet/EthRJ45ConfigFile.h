@@ -28,7 +28,6 @@ public:
     // stored as offset + number - smallest offered number. The module reader passes the
     // number of automotive (100BASE-T1 and 1000BASE-T1) records it holds.
     EthRJ45ConfigFile(const std::set<unsigned char>& channels, unsigned char offset);
-    ~EthRJ45ConfigFile() override = default;
 
     std::vector<ethRJ45Channel_t> channels;
 

@@ -66,8 +66,6 @@ EthernetConfigFile::EthernetConfigFile()
     announceTraceStreams();
 }
 
-EthernetConfigFile::~EthernetConfigFile() = default;
-
 void EthernetConfigFile::resetCurrentConfig() {
     ethernetConfig_t& c = currentConfig;
     c.channelID = 0;

@@ -28,7 +28,6 @@ public:
     EthernetMiniPhyConfigFile();
     // Module form: the records of the offered sockets, renumbered from 0.
     explicit EthernetMiniPhyConfigFile(const std::set<unsigned char>& channels);
-    ~EthernetMiniPhyConfigFile() override = default;
 
     std::vector<ethMiniPhyChannel_t> channels;
 

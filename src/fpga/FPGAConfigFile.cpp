@@ -116,8 +116,6 @@ FPGAConfigFile::FPGAConfigFile(configClass_t cls)
     FPGAConfigFile::init();
 }
 
-FPGAConfigFile::~FPGAConfigFile() = default;
-
 void FPGAConfigFile::registerParsers() {
     addParsers({
         {TAG_FPGA_ROOT, nullptr},

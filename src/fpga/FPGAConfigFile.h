@@ -84,7 +84,6 @@ public:
 
     // Builds and reads the module description of class cls; the caller owns the object.
     explicit FPGAConfigFile(configClass_t cls);
-    ~FPGAConfigFile() override;
 
     void startElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName,
                       const xercesc::Attributes& attributes) override;
