@@ -337,4 +337,3 @@ TEST_F(EthFilesTest, MiniPhyDebugLineAndInvalidModuleRead) {
     EXPECT_NE(std::find(log.begin(), log.end(), "[ERROR] ConfigFileBase::parse() read unknown socket type USB"),
               log.end());
 }
-
