@@ -1,7 +1,5 @@
 #include "bus/FlexRayConfigFile.h"
 
-#include <iostream>
-
 // ---------------------------------------------------------------------------------------
 // Records
 

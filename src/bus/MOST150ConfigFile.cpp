@@ -1,7 +1,5 @@
 #include "bus/MOST150ConfigFile.h"
 
-#include <iostream>
-
 MOST150ConfigFile::MOST150ConfigFile() : BusConfigFile(CC_MOST150, TAG_MOST150_ROOT) {
     init();
 }

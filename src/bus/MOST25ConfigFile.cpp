@@ -1,7 +1,5 @@
 #include "bus/MOST25ConfigFile.h"
 
-#include <iostream>
-
 MOST25ConfigFile::MOST25ConfigFile() : BusConfigFile(CC_MOST25, TAG_MOST25_ROOT) {
     init();
 }

@@ -1,6 +1,5 @@
 #include "bus/TTYConfigFile.h"
 
-#include <iostream>
 #include <utility>
 
 TTYConfigFile::TTYConfigFile() : ConfigFileBase(CC_TTY, TAG_TTY_ROOT, nullptr) {

@@ -1,6 +1,5 @@
 #include "bus/WakeUpLineConfigFile.h"
 
-#include <iostream>
 #include <utility>
 
 WakeUpLineChannel::WakeUpLineChannel(unsigned char id, const std::string& channelName, bool isActive,

@@ -1,7 +1,6 @@
 #include "ethernet/EthernetSocketConfigFile.h"
 
 #include <iomanip>
-#include <iostream>
 
 #include "platform/util/LogUtil.h"
 

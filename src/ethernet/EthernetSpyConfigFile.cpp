@@ -1,7 +1,5 @@
 #include "ethernet/EthernetSpyConfigFile.h"
 
-#include <iostream>
-
 #include "platform/util/LogUtil.h"
 
 using namespace eth_filter;

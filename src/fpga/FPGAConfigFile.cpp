@@ -1,6 +1,5 @@
 #include "fpga/FPGAConfigFile.h"
 
-#include <iostream>
 #include <string>
 #include <strings.h>
 

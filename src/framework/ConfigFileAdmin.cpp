@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iostream>
 #include <sys/stat.h>
 
 #include "platform/util/LogUtil.h"

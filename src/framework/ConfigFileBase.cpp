@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <iconv.h>
+#include <iostream>
 #include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
