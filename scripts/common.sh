@@ -9,6 +9,8 @@ QV_I386_PACKAGES=(g++-multilib libxerces-c-dev:i386 libgtest-dev:i386 libudev-de
 # The fuzz target's clang build (test.sh) and the benchmark (bench.sh).
 QV_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 QV_BENCH_PACKAGES=(libbenchmark-dev)
+# The format check of test.sh: clang-format 14, the version the sources are formatted with.
+QV_FORMAT_PACKAGES=(clang-format)
 
 # qv_install_packages native|all [package...]: installs the packages with apt (root only);
 # all adds the i386 ones; further packages are installed too.
@@ -27,6 +29,38 @@ qv_install_packages() {
     echo "== installing packages: ${packages[*]}"
     apt-get update -q
     apt-get install -y -q --no-install-recommends "${packages[@]}" </dev/null
+}
+
+# qv_check_format: names every C++ source of the repository that clang-format 14 would change
+# (the style of .clang-format) and fails when there is one.
+qv_check_format() {
+    local format
+    format=$(command -v clang-format-14 || command -v clang-format || true)
+    if [[ -z $format ]] || ! "$format" --version | grep -q 'version 14\.'; then
+        echo "== format: clang-format 14 not found"
+        return 1
+    fi
+    local files=() file unformatted=0
+    if git -C "$QV_ROOT" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        while IFS= read -r -d '' file; do
+            [[ -f $QV_ROOT/$file ]] && files+=("$QV_ROOT/$file")
+        done < <(git -C "$QV_ROOT" ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h')
+    else
+        while IFS= read -r -d '' file; do
+            files+=("$file")
+        done < <(find "$QV_ROOT/src" "$QV_ROOT/tests" "$QV_ROOT/tools" -name '*.cpp' -print0 -o -name '*.h' -print0)
+    fi
+    for file in "${files[@]}"; do
+        if ! "$format" --style=file --dry-run -Werror "$file" >/dev/null 2>&1; then
+            echo "== format: out of format: ${file#"$QV_ROOT"/}"
+            unformatted=$((unformatted + 1))
+        fi
+    done
+    if ((unformatted > 0)); then
+        echo "== format: $unformatted of ${#files[@]} files out of format (clang-format -i formats them)"
+        return 1
+    fi
+    echo "== format: ${#files[@]} files in format"
 }
 
 # qv_configure_build dir cmake-argument...: configures and builds with all cores; the build

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the packages the build needs (as root, Debian 12), then builds and runs the whole
+# Installs the packages the build needs (as root, Debian 12), checks that every C++ source is
+# in the repository's clang-format style, then builds (warnings are errors) and runs the whole
 # test suite three ways: native x86-64, the device's 32-bit x86 ABI (-m32) and native under
 # ASan+UBSan. Then the fuzz target runs for about a minute in a clang build of its own.
 # Afterwards the native build is installed into a temporary directory and a small
@@ -14,7 +15,15 @@ total_passed=0
 total_failed=0
 total_skipped=0
 
-qv_install_packages all "${QV_FUZZ_PACKAGES[@]}"
+qv_install_packages all "${QV_FUZZ_PACKAGES[@]}" "${QV_FORMAT_PACKAGES[@]}"
+
+# The format check comes first: a file out of format ends the run before anything is built.
+echo
+if ! qv_check_format; then
+    echo "== format: FAILED"
+    exit 1
+fi
+summary+=("$(printf '%-34s every C++ source in format' "format (clang-format 14):")")
 
 # ctest_counts log: sets tests, failed and skipped from a ctest log.
 ctest_counts() {
@@ -61,14 +70,14 @@ run_way() {
 
 out=$QV_ROOT/out
 run_way "native x86-64 (RelWithDebInfo)" "$out/native" "" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQVCONFIG_BUILD_TESTS=ON
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQVCONFIG_BUILD_TESTS=ON -DQVCONFIG_WARNINGS_AS_ERRORS=ON
 run_way "i386 -m32 (RelWithDebInfo)" "$out/i386" "" \
     -DCMAKE_TOOLCHAIN_FILE="$QV_ROOT/cmake/i386-linux-gnu.cmake" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQVCONFIG_BUILD_TESTS=ON
+    -DQVCONFIG_BUILD_TESTS=ON -DQVCONFIG_WARNINGS_AS_ERRORS=ON
 # Leaks fail a test; the slow unwinder gives whole stacks through Xerces-C (no frame pointers).
 run_way "native ASan+UBSan (Debug)" "$out/sanitize" \
     "ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1" \
-    -DCMAKE_BUILD_TYPE=Debug -DQVCONFIG_SANITIZE=ON -DQVCONFIG_BUILD_TESTS=ON
+    -DCMAKE_BUILD_TYPE=Debug -DQVCONFIG_SANITIZE=ON -DQVCONFIG_BUILD_TESTS=ON -DQVCONFIG_WARNINGS_AS_ERRORS=ON
 
 # The fuzz target: a clang build of its own (library and target instrumented for libFuzzer,
 # ASan and UBSan), run for a bounded time from one seed per configuration class and index
@@ -80,7 +89,7 @@ echo "== fuzz: configure and build in $fuzz"
 begin=$SECONDS
 mkdir -p "$fuzz"
 if ! (export CC=clang CXX=clang++ && qv_configure_build "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQVCONFIG_FUZZ=ON -DQVCONFIG_BUILD_TESTS=OFF); then
+    -DQVCONFIG_FUZZ=ON -DQVCONFIG_BUILD_TESTS=OFF -DQVCONFIG_WARNINGS_AS_ERRORS=ON); then
     echo "== fuzz: FAILED (configure or build)"
     exit 1
 fi

@@ -73,8 +73,7 @@ void AnalogConfigFile::setDefaults() {
 }
 
 void AnalogConfigFile::print(std::ostream& out) const {
-    out << "[INFO] ==================== Analog configuration ==================" << std::endl;
-    out << "[INFO] backup archive: " << backupArchive << std::endl;
+    printHeader(out, "==================== Analog configuration ==================");
     out << "[INFO] " << analogConfig << std::endl;
-    out << "[INFO] ==================== End of configuration ====================" << std::endl;
+    printFooter(out);
 }

@@ -30,7 +30,6 @@ public:
     // numbers are kept as read.
     AnalogConfigFile(const std::set<unsigned char>& channels,
                      const std::vector<analogInSamplingIntGroup_t>& samplingIntervalGroups);
-    ~AnalogConfigFile() override = default;
 
     void startElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName,
                       const xercesc::Attributes& attributes) override;

@@ -1,18 +1,12 @@
 #include "bus/BusConfigFile.h"
 
-BusConfigFile::BusConfigFile(configClass_t cls, const char* root)
-    : ConfigFileBase(cls, root, nullptr), acceptAllChannels(true) {
+BusConfigFile::BusConfigFile(configClass_t cls, const char* root) : ConfigFileBase(cls, root, nullptr) {
     init();
 }
 
 BusConfigFile::BusConfigFile(configClass_t cls, const char* root, const std::set<unsigned char>& channels,
                              const WakeUpConfig& wake)
-    : ConfigFileBase(cls, root, nullptr),
-      keepAwakeConfig(wake),
-      wakeUpConfig(wake),
-      moduleChannels(channels),
-      acceptAllChannels(false),
-      offeredChannels(channels) {
+    : ConfigFileBase(cls, root, nullptr), ModuleChannelSet(channels), keepAwakeConfig(wake), wakeUpConfig(wake) {
     init();
 }
 
@@ -20,12 +14,10 @@ BusConfigFile::BusConfigFile(configClass_t cls, const char* root, const std::set
                              const WakeUpConfig& keepAwakeGroups, const WakeUpConfig& wakeUpGroups,
                              const WakeUpConfig& nmlGroups)
     : ConfigFileBase(cls, root, nullptr),
+      ModuleChannelSet(channels),
       keepAwakeConfig(keepAwakeGroups),
       wakeUpConfig(wakeUpGroups),
-      nmlConfig(nmlGroups),
-      moduleChannels(channels),
-      acceptAllChannels(false),
-      offeredChannels(channels) {
+      nmlConfig(nmlGroups) {
     init();
 }
 
@@ -64,15 +56,6 @@ void BusConfigFile::resetRecordFlags() {
     keepAwake = false;
     wakeUp = false;
     nml = false;
-}
-
-bool BusConfigFile::claimChannel(unsigned char channel) {
-    if (acceptAllChannels) return true;
-    return moduleChannels.erase(channel) != 0;
-}
-
-std::set<unsigned char> BusConfigFile::channelsWithoutRecord() const {
-    return valid ? moduleChannels : offeredChannels;
 }
 
 void BusConfigFile::printWakeUpConfigs(std::ostream& out) const {

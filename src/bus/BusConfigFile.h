@@ -6,10 +6,11 @@
 #include <ostream>
 #include <set>
 
+#include "bus/ModuleChannelSet.h"
 #include "bus/WakeUpConfig.h"
 #include "framework/ConfigFileBase.h"
 
-class BusConfigFile : public ConfigFileBase {
+class BusConfigFile : public ConfigFileBase, protected ModuleChannelSet {
 public:
     static constexpr const char* TAG_WAKEUP = "wakeUp";
     static constexpr const char* TAG_KEEPAWAKE = "keepAwake";
@@ -33,8 +34,9 @@ public:
     WakeUpConfig wakeUpConfig;
     WakeUpConfig nmlConfig;
     // Module form: offered channel numbers that no record has taken yet.
-    std::set<unsigned char> moduleChannels;
-    bool acceptAllChannels;
+    using ModuleChannelSet::moduleChannels;
+    // Standalone form: every record is kept.
+    using ModuleChannelSet::acceptAllChannels;
     bool keepAwake = false;
     bool wakeUp = false;
     bool nml = false;
@@ -43,25 +45,20 @@ protected:
     // Lowers the per-record flags; called at each record's start tag, so flags raised in a
     // dropped record never act on another one.
     void resetRecordFlags();
-    // Whether a record of this channel is kept: always in the standalone form; in the module
-    // form only for an offered channel not taken yet, which it then takes.
-    bool claimChannel(unsigned char channel);
+    // Whether a record of this channel is kept (ModuleChannelSet::claim).
+    bool claimChannel(unsigned char channel) { return claim(channel); }
     // Module form, after the read: the channels that need a default record, ascending. After
     // an invalid read (whose records are gone) that is every offered channel.
-    std::set<unsigned char> channelsWithoutRecord() const;
+    const std::set<unsigned char>& channelsWithoutRecord() const { return withoutRecord(valid); }
     // Calls add(channel) for each channel of channelsWithoutRecord() (module form only).
     template <class F>
     void addDefaultRecords(F&& add) const {
-        if (acceptAllChannels) return;
         for (unsigned char channel : channelsWithoutRecord()) add(channel);
     }
 
     // The dump lines "[INFO] keep awake: ", "[INFO] wake up: " and "[INFO] nml: " with the
     // printers of the three configurations, each ended by std::endl.
     void printWakeUpConfigs(std::ostream& out) const;
-
-    // The channels the module offers, as handed in.
-    std::set<unsigned char> offeredChannels;
 
 private:
     void init();

@@ -9,7 +9,7 @@ CommonCanConfigFile::CommonCanConfigFile(configClass_t cls, const char* root, co
                                          const std::vector<unsigned int>& clocks, unsigned char offset)
     : BusConfigFile(cls, root, channels, wake, wake, nmlGroups),
       channelOffset(offset),
-      firstChannel(channels.empty() ? 0 : *channels.begin()),
+      firstChannel(smallest()),
       baseClocks(clocks) {
     init();
 }
@@ -38,7 +38,7 @@ void CommonCanConfigFile::startElement(const XMLCh* const uri, const XMLCh* cons
     ConfigFileBase::startElement(uri, localName, qName, attributes);
     if (nameIs(localName, TAG_CHANNEL)) {
         resetRecordFlags();
-    } else if (strcasecmp(currentElement.c_str(), TAG_CAN_FILTER) == 0) {
+    } else if (nameIs(currentElement, TAG_CAN_FILTER)) {
         currentFilter = FilterList(false, {});
         // "active" inside a filter list sets the list's flag.
         parserMap[TAG_ACTIVE] = new BoolParser(&currentFilter.first);

@@ -105,10 +105,9 @@ void DigitalInConfigFile::setDefaults() {
 }
 
 void DigitalInConfigFile::print(std::ostream& out) const {
-    out << "[INFO] ==================== Digital Input configuration ==================\n";
-    out << "[INFO] backup archive: " << backupArchive << '\n';
+    printHeader(out, "==================== Digital Input configuration ==================");
     out << "[INFO] " << digitalInConfig << '\n';
     out << "[INFO] keep awake: " << keepAwakeConfig << '\n';
     out << "[INFO] wake up: " << wakeUpConfig << '\n';
-    out << "[INFO] ==================== End of configuration ====================" << std::endl;
+    printFooter(out);
 }

@@ -54,7 +54,6 @@ public:
                         const std::vector<DigitalInChannel::digital_in_protocol_t>& supportedProtocols,
                         unsigned int samplingIntervalMin, unsigned int samplingIntervalMax, unsigned short thresholdMin,
                         unsigned short thresholdMax);
-    ~DigitalInConfigFile() override = default;
 
     void startElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName,
                       const xercesc::Attributes& attributes) override;

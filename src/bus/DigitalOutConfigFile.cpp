@@ -55,8 +55,7 @@ void DigitalOutConfigFile::setDefaults() {
 }
 
 void DigitalOutConfigFile::print(std::ostream& out) const {
-    out << "[INFO] ==================== Digital Output configuration ==================\n";
-    out << "[INFO] backup archive: " << backupArchive << '\n';
+    printHeader(out, "==================== Digital Output configuration ==================");
     out << "[INFO] " << digitalOutConfig << '\n';
-    out << "[INFO] ==================== End of configuration ====================" << std::endl;
+    printFooter(out);
 }

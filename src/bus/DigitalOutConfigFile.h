@@ -18,7 +18,6 @@ public:
     DigitalOutConfigFile();
     // Module form: the module's digital output channels. Channel numbers are kept as read.
     explicit DigitalOutConfigFile(const std::set<unsigned char>& channels);
-    ~DigitalOutConfigFile() override = default;
 
     void startElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName,
                       const xercesc::Attributes& attributes) override;

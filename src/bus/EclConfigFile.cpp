@@ -46,10 +46,9 @@ void EclConfigFile::setDefaults() {
 }
 
 void EclConfigFile::print(std::ostream& out) const {
-    out << "[INFO] ==================== ECL configuration ==================\n";
-    out << "[INFO] backup archive: " << backupArchive << '\n';
+    printHeader(out, "==================== ECL configuration ==================");
     out << "[INFO] " << eclConfig << '\n';
     out << "[INFO] keep awake: " << keepAwakeConfig << '\n';
     out << "[INFO] wake up: " << wakeUpConfig << '\n';
-    out << "[INFO] ==================== End of configuration ====================" << std::endl;
+    printFooter(out);
 }

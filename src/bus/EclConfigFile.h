@@ -18,7 +18,6 @@ public:
     EclConfigFile();
     // Module form: the module's ECL channels (not consulted) and its wake-up groups.
     EclConfigFile(const std::set<unsigned char>& channels, const WakeUpConfig& wake);
-    ~EclConfigFile() override = default;
 
     void startElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName,
                       const xercesc::Attributes& attributes) override;

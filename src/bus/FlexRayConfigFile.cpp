@@ -1,7 +1,5 @@
 #include "bus/FlexRayConfigFile.h"
 
-#include <iostream>
-
 // ---------------------------------------------------------------------------------------
 // Records
 
@@ -201,11 +199,11 @@ void FlexRayConfigFile::startElement(const XMLCh* const uri, const XMLCh* const 
                                      const xercesc::Attributes& attributes) {
     ConfigFileBase::startElement(uri, localName, qName, attributes);
     if (currentElement.empty()) return;
-    if (strcasecmp(currentElement.c_str(), TAG_CONTROLLER) == 0) {
+    if (nameIs(currentElement, TAG_CONTROLLER)) {
         currentController.setDefaults();
-    } else if (strcasecmp(currentElement.c_str(), TAG_FILTER) == 0) {
+    } else if (nameIs(currentElement, TAG_FILTER)) {
         currentFilter.setDefaults();
-    } else if (strcasecmp(currentElement.c_str(), TAG_CHANNEL) == 0) {
+    } else if (nameIs(currentElement, TAG_CHANNEL)) {
         currentChannel.setDefaults();
         resetRecordFlags();
     }
@@ -229,9 +227,8 @@ void FlexRayConfigFile::setDefaults() {
 }
 
 void FlexRayConfigFile::print(std::ostream& out) const {
-    out << "[INFO] ==================== FlexRay configuration ==================" << std::endl;
-    out << "[INFO] backup archive: " << backupArchive << std::endl;
+    printHeader(out, "==================== FlexRay configuration ==================");
     out << "[INFO] " << flexRayConfig;
     printWakeUpConfigs(out);
-    out << "[INFO] ==================== End of configuration ====================" << std::endl;
+    printFooter(out);
 }

@@ -145,7 +145,6 @@ public:
     // offered channel when the file is invalid) are gathered two at a time into default
     // controllers. Channel numbers are kept as read.
     FlexRayConfigFile(const std::set<unsigned char>& channels, const WakeUpConfig& wake);
-    ~FlexRayConfigFile() override = default;
 
     // Registers the table, reads the file, adds the default controllers and copies the
     // three wake-up configurations into flexRayConfig. Called by the constructors.

@@ -75,13 +75,11 @@ void HighSpeedCanConfigFile::endChannel() {
 }
 
 void HighSpeedCanConfigFile::print(std::ostream& out) const {
-    out << "[INFO] ==================== High speed CAN configuration ==================" << std::endl;
-    out << "[INFO] backup archive: " << backupArchive << std::endl;
+    printHeader(out, "==================== High speed CAN configuration ==================");
     for (const canInterface_t& interface : canInterfaces) {
         out << "[INFO] " << interface << std::endl;
     }
     out << "[INFO] Filters: " << canFilters << std::endl;
     printWakeUpConfigs(out);
-    out << "[INFO] ==================== End of configuration ====================" << std::endl;
-    out.flush();
+    printFooter(out);
 }

@@ -54,12 +54,10 @@ void LinConfigFile::endElement(const XMLCh* const, const XMLCh* const localName,
 }
 
 void LinConfigFile::print(std::ostream& out) const {
-    out << "[INFO] ==================== LIN configuration ==================" << std::endl;
-    out << "[INFO] backup archive: " << backupArchive << std::endl;
+    printHeader(out, "==================== LIN configuration ==================");
     for (const linInterface_t& interface : linInterfaces) {
         out << "[INFO] " << interface << std::endl;
     }
     printWakeUpConfigs(out);
-    out << "[INFO] ==================== End of configuration ====================" << std::endl;
-    out.flush();
+    printFooter(out);
 }

@@ -74,8 +74,7 @@ void LowSpeedCanConfigFile::endChannel() {
 }
 
 void LowSpeedCanConfigFile::print(std::ostream& out) const {
-    out << "[INFO] ==================== Low speed CAN configuration ==================" << std::endl;
-    out << "[INFO] backup archive: " << backupArchive << std::endl;
+    printHeader(out, "==================== Low speed CAN configuration ==================");
     for (const canInterface_t& interface : canInterfaces) {
         out << "[INFO] " << interface << std::endl;
     }
@@ -86,6 +85,5 @@ void LowSpeedCanConfigFile::print(std::ostream& out) const {
         out << "[INFO] Remote control deselected" << std::endl;
     }
     printWakeUpConfigs(out);
-    out << "[INFO] ==================== End of configuration ====================" << std::endl;
-    out.flush();
+    printFooter(out);
 }

@@ -1,7 +1,5 @@
 #include "bus/MOST150ConfigFile.h"
 
-#include <iostream>
-
 MOST150ConfigFile::MOST150ConfigFile() : BusConfigFile(CC_MOST150, TAG_MOST150_ROOT) {
     init();
 }
@@ -75,10 +73,9 @@ void MOST150ConfigFile::setDefaults() {
 }
 
 void MOST150ConfigFile::print(std::ostream& out) const {
-    out << "[INFO] ==================== MOST 150 configuration ==================" << '\n';
-    out << "[INFO] backup archive: " << backupArchive << '\n';
+    printHeader(out, "==================== MOST 150 configuration ==================");
     out << "[INFO] " << most150Config << '\n';
     out << "[INFO] keep awake: " << keepAwakeConfig << '\n';
     out << "[INFO] wake up: " << wakeUpConfig << '\n';
-    out << "[INFO] ==================== End of configuration ====================" << std::endl;
+    printFooter(out);
 }

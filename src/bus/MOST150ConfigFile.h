@@ -40,7 +40,6 @@ public:
     // Module form: the module's channels and its wake-up groups, which serve as keep-awake
     // and wake-up groups (no nml groups). The module copies most150Config afterwards.
     MOST150ConfigFile(const std::set<unsigned char>& channels, const WakeUpConfig& wake);
-    ~MOST150ConfigFile() override = default;
 
     // Registers the table, reads the file, then copies the file's keep-awake and wake-up
     // configurations into most150Config. Called by the constructors.

@@ -1,7 +1,5 @@
 #include "bus/MOST25ConfigFile.h"
 
-#include <iostream>
-
 MOST25ConfigFile::MOST25ConfigFile() : BusConfigFile(CC_MOST25, TAG_MOST25_ROOT) {
     init();
 }
@@ -58,10 +56,9 @@ void MOST25ConfigFile::setDefaults() {
 }
 
 void MOST25ConfigFile::print(std::ostream& out) const {
-    out << "[INFO] ==================== MOST 25 configuration ==================" << '\n';
-    out << "[INFO] backup archive: " << backupArchive << '\n';
+    printHeader(out, "==================== MOST 25 configuration ==================");
     out << "[INFO] " << mostConfig << '\n';
     out << "[INFO] keep awake: " << keepAwakeConfig << '\n';
     out << "[INFO] wake up: " << wakeUpConfig << '\n';
-    out << "[INFO] ==================== End of configuration ====================" << std::endl;
+    printFooter(out);
 }

@@ -29,7 +29,6 @@ public:
     // Module form: the module's channels and its wake-up groups, which serve as keep-awake
     // and wake-up groups (no nml groups). The module copies mostConfig afterwards.
     MOST25ConfigFile(const std::set<unsigned char>& channels, const WakeUpConfig& wake);
-    ~MOST25ConfigFile() override = default;
 
     // Registers the table, reads the file, then copies the file's keep-awake and wake-up
     // configurations into mostConfig. Called by the constructors.

@@ -81,8 +81,7 @@ void MultiTransceiverCanConfigFile::endChannel() {
 }
 
 void MultiTransceiverCanConfigFile::print(std::ostream& out) const {
-    out << "[INFO] ==================== Multi transceiver CAN configuration ==================" << std::endl;
-    out << "[INFO] backup archive: " << backupArchive << std::endl;
+    printHeader(out, "==================== Multi transceiver CAN configuration ==================");
     switch (transceiverMode) {
     case MODE_LOW_SPEED: out << "[INFO] LS CAN mode" << std::endl; break;
     case MODE_HIGH_SPEED: out << "[INFO] HS CAN mode" << std::endl; break;
@@ -104,6 +103,5 @@ void MultiTransceiverCanConfigFile::print(std::ostream& out) const {
         out << "[INFO] CAN keep awake: " << keepAwakeConfig << std::endl;
         out << "[INFO] CAN wake up: " << wakeUpConfig << std::endl;
     }
-    out << "[INFO] ==================== End of configuration ====================" << std::endl;
-    out.flush();
+    printFooter(out);
 }

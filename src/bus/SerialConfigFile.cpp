@@ -68,12 +68,10 @@ void SerialConfigFile::endElement(const XMLCh* const, const XMLCh* const localNa
 }
 
 void SerialConfigFile::print(std::ostream& out) const {
-    out << "[INFO] ==================== Serial configuration ==================" << std::endl;
-    out << "[INFO] backup archive: " << backupArchive << std::endl;
+    printHeader(out, "==================== Serial configuration ==================");
     for (const serialInterface_t& interface : serialInterfaces) {
         out << "[INFO] " << interface << std::endl;
     }
     printWakeUpConfigs(out);
-    out << "[INFO] ==================== End of configuration ====================" << std::endl;
-    out.flush();
+    printFooter(out);
 }

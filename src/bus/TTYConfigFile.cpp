@@ -1,6 +1,5 @@
 #include "bus/TTYConfigFile.h"
 
-#include <iostream>
 #include <utility>
 
 TTYConfigFile::TTYConfigFile() : ConfigFileBase(CC_TTY, TAG_TTY_ROOT, nullptr) {
@@ -38,8 +37,7 @@ void TTYConfigFile::setDefaults() {
 }
 
 void TTYConfigFile::print(std::ostream& out) const {
-    out << "[INFO] ==================== TTY configuration ====================" << '\n';
-    out << "[INFO] backup archive: " << backupArchive << '\n';
+    printHeader(out, "==================== TTY configuration ====================");
     std::ios::fmtflags saved = out.flags();
     for (const ttyConfig_t& tty : ttyInterfaces) {
         out << std::dec << "[INFO] name = " << tty.name << ", cfgFile = " << tty.configurationFile
@@ -50,6 +48,5 @@ void TTYConfigFile::print(std::ostream& out) const {
         out << '\n';
     }
     out.flags(saved);
-    out << "[INFO] ==================== End of configuration ====================" << '\n';
-    out.flush();
+    printFooter(out);
 }

@@ -50,7 +50,6 @@ public:
     };
 
     TTYConfigFile();
-    ~TTYConfigFile() override = default;
 
     void startElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName,
                       const xercesc::Attributes& attributes) override;

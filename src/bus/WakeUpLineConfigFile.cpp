@@ -1,6 +1,5 @@
 #include "bus/WakeUpLineConfigFile.h"
 
-#include <iostream>
 #include <utility>
 
 WakeUpLineChannel::WakeUpLineChannel(unsigned char id, const std::string& channelName, bool isActive,
@@ -40,17 +39,13 @@ std::ostream& operator<<(std::ostream& out, const WakeUpLineConfig& config) {
     return out;
 }
 
-WakeUpLineConfigFile::WakeUpLineConfigFile()
-    : ConfigFileBase(CC_WAKEUPLINE, TAG_WAKE_UP_LINE_ROOT, nullptr), acceptAllChannels(true) {
+WakeUpLineConfigFile::WakeUpLineConfigFile() : ConfigFileBase(CC_WAKEUPLINE, TAG_WAKE_UP_LINE_ROOT, nullptr) {
     wakeUpLineConfig.setDefaults();
     init();
 }
 
 WakeUpLineConfigFile::WakeUpLineConfigFile(const std::set<unsigned char>& channels)
-    : ConfigFileBase(CC_WAKEUPLINE, TAG_WAKE_UP_LINE_ROOT, nullptr),
-      moduleChannels(channels),
-      acceptAllChannels(false),
-      offeredChannels(channels) {
+    : ConfigFileBase(CC_WAKEUPLINE, TAG_WAKE_UP_LINE_ROOT, nullptr), ModuleChannelSet(channels) {
     wakeUpLineConfig.setDefaults();
     init();
 }
@@ -69,10 +64,7 @@ void WakeUpLineConfigFile::init() {
         {TAG_RECORD_OWN_PULSE, new BoolParser(&currentPulse.recordOwnPulse)},
     });
     readConfigFile();
-    if (acceptAllChannels) return;
-    // After an invalid read the pulses read before the error are gone with the defaults,
-    // so every offered channel needs its default pulse.
-    for (unsigned char channel : valid ? moduleChannels : offeredChannels) {
+    for (unsigned char channel : withoutRecord(valid)) {
         WakeUpLineChannel pulse;
         pulse.channelID = channel;
         wakeUpLineConfig.channels.push_back(pulse);
@@ -82,7 +74,7 @@ void WakeUpLineConfigFile::init() {
 void WakeUpLineConfigFile::startElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName,
                                         const xercesc::Attributes& attributes) {
     ConfigFileBase::startElement(uri, localName, qName, attributes);
-    if (!currentElement.empty() && strcasecmp(currentElement.c_str(), TAG_WAKE_UP_IMPULSE) == 0) {
+    if (nameIs(currentElement, TAG_WAKE_UP_IMPULSE)) {
         currentPulse.setDefaults();
     }
 }
@@ -90,7 +82,7 @@ void WakeUpLineConfigFile::startElement(const XMLCh* const uri, const XMLCh* con
 void WakeUpLineConfigFile::endElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName) {
     ConfigFileBase::endElement(uri, localName, qName);
     if (!nameIs(localName, TAG_WAKE_UP_IMPULSE)) return;
-    if (!acceptAllChannels && moduleChannels.erase(currentPulse.channelID) == 0) return;
+    if (!claim(currentPulse.channelID)) return;
     wakeUpLineConfig.channels.push_back(currentPulse);
 }
 
@@ -99,8 +91,7 @@ void WakeUpLineConfigFile::setDefaults() {
 }
 
 void WakeUpLineConfigFile::print(std::ostream& out) const {
-    out << "[INFO] ==================== Wake up line configuration ==================" << '\n';
-    out << "[INFO] backup archive: " << backupArchive << '\n';
+    printHeader(out, "==================== Wake up line configuration ==================");
     out << "[INFO] " << wakeUpLineConfig << '\n';
-    out << "[INFO] ==================== End of configuration ====================" << std::endl;
+    printFooter(out);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bus/CommonChannelConfig.h"
+#include "bus/ModuleChannelSet.h"
 #include "framework/ConfigFileBase.h"
 
 // One wake-up line output and its pulse.
@@ -57,7 +58,7 @@ public:
 // "[INFO] " and the pulse per pulse, a newline between two pulses, none after the last.
 std::ostream& operator<<(std::ostream& out, const WakeUpLineConfig& config);
 
-class WakeUpLineConfigFile : public ConfigFileBase {
+class WakeUpLineConfigFile : public ConfigFileBase, protected ModuleChannelSet {
 public:
     static constexpr const char* TAG_WAKE_UP_LINE_ROOT = "WakeUpLineConfiguration";
     static constexpr const char* TAG_WAKE_UP_IMPULSE = "WakeImpulse";
@@ -76,7 +77,6 @@ public:
     // default pulse for every offered channel no pulse took (for every offered channel when
     // the file is invalid), ascending.
     explicit WakeUpLineConfigFile(const std::set<unsigned char>& channels);
-    ~WakeUpLineConfigFile() override = default;
 
     // Registers the table, reads the file and adds the default pulses. Called by the
     // constructors.
@@ -91,10 +91,6 @@ public:
     WakeUpLineConfig wakeUpLineConfig;
     WakeUpLineChannel currentPulse;
     // Module form: offered channels no pulse has taken yet; empty standalone.
-    std::set<unsigned char> moduleChannels;
-    bool acceptAllChannels;
-
-private:
-    // The channels the module offers, as handed in.
-    std::set<unsigned char> offeredChannels;
+    using ModuleChannelSet::acceptAllChannels;
+    using ModuleChannelSet::moduleChannels;
 };

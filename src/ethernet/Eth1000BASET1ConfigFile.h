@@ -28,15 +28,13 @@ public:
     Eth1000BASET1ConfigFile();
     // Module form: the records of the offered sockets, renumbered from 0.
     explicit Eth1000BASET1ConfigFile(const std::set<unsigned char>& channels);
-    ~Eth1000BASET1ConfigFile() override = default;
 
     std::vector<eth1000BaseT1Channel_t> channels;
 
 private:
     friend class EthPhyConfigFile<Eth1000BASET1ConfigFile>;
     static constexpr const char* LOG_NAME = "Eth1000BT1ConfFile";
-    static constexpr const char* BANNER =
-        "[INFO] ==================== Ethernet 1000BASE-T1  configuration ==================";
+    static constexpr const char* BANNER = "==================== Ethernet 1000BASE-T1  configuration ==================";
 
     static eth1000BaseT1Channel_t recordDefaults() { return eth1000BaseT1Channel_t{}; }
     void addRecordParsers();

@@ -36,15 +36,13 @@ public:
     Eth100BASET1ConfigFile();
     // Module form: the records of the offered sockets, renumbered from 0.
     explicit Eth100BASET1ConfigFile(const std::set<unsigned char>& channels);
-    ~Eth100BASET1ConfigFile() override = default;
 
     std::vector<eth100BaseT1Channel_t> channels;
 
 private:
     friend class EthPhyConfigFile<Eth100BASET1ConfigFile>;
     static constexpr const char* LOG_NAME = "Eth100BT1ConfFile";
-    static constexpr const char* BANNER =
-        "[INFO] ==================== Ethernet 100BASE-T1  configuration ==================";
+    static constexpr const char* BANNER = "==================== Ethernet 100BASE-T1  configuration ==================";
 
     static eth100BaseT1Channel_t recordDefaults() { return eth100BaseT1Channel_t{}; }
     void addRecordParsers();

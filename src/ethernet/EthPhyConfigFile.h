@@ -11,7 +11,7 @@
 //   void addRecordParsers();                              table entries after "channelID"
 //   void logEndState(const std::string& element) const;   the end handler's debug line
 //   static void printRecord(std::ostream&, const Record&); one record, no final line end
-//   static constexpr const char* BANNER;                   first line of the dump
+//   static constexpr const char* BANNER;                   banner line of the dump
 // and may replace numberOffset() (added to every stored number).
 
 #include <ostream>
@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "ethernet/ModuleChannelSet.h"
+#include "bus/ModuleChannelSet.h"
 #include "framework/ConfigFileBase.h"
 #include "platform/util/LogUtil.h"
 
@@ -32,13 +32,13 @@ public:
                       const xercesc::Attributes& attributes) override {
         if (debug != 0) LogLine(LogLevel::Debug, logName, "startElement") << "startElement";
         ConfigFileBase::startElement(uri, localName, qName, attributes);
-        if (strcasecmp(currentElement.c_str(), recordTag) == 0) file().currentChannel = File::recordDefaults();
+        if (nameIs(currentElement, recordTag)) file().currentChannel = File::recordDefaults();
     }
 
     void endElement(const XMLCh* const, const XMLCh* const localName, const XMLCh* const) override {
         const std::string name = xmlToUtf8(localName);
         if (debug != 0) file().logEndState(name);
-        if (strcasecmp(name.c_str(), recordTag) != 0) return;
+        if (!nameIs(name, recordTag)) return;
         auto& record = file().currentChannel;
         if (!module.claim(record.channelID)) return;
         record.channelID = storedNumber(record.channelID);
@@ -46,10 +46,9 @@ public:
     }
 
     void print(std::ostream& out) const override {
-        out << File::BANNER << "\n";
-        out << "[INFO] backup archive: " << backupArchive << "\n";
+        printHeader(out, File::BANNER);
         printRecords(out, file().channels);
-        out << "[INFO] ==================== End of configuration ====================" << std::endl;
+        printFooter(out);
     }
 
     // Empties the list only.

@@ -28,14 +28,13 @@ public:
     // stored as offset + number - smallest offered number. The module reader passes the
     // number of automotive (100BASE-T1 and 1000BASE-T1) records it holds.
     EthRJ45ConfigFile(const std::set<unsigned char>& channels, unsigned char offset);
-    ~EthRJ45ConfigFile() override = default;
 
     std::vector<ethRJ45Channel_t> channels;
 
 private:
     friend class EthPhyConfigFile<EthRJ45ConfigFile>;
     static constexpr const char* LOG_NAME = "EthRJ45ConfFile";
-    static constexpr const char* BANNER = "[INFO] ==================== Ethernet RJ45 configuration ==================";
+    static constexpr const char* BANNER = "==================== Ethernet RJ45 configuration ==================";
 
     static ethRJ45Channel_t recordDefaults() { return ethRJ45Channel_t{}; }
     void addRecordParsers();

@@ -3,7 +3,6 @@
 #include <arpa/inet.h>
 #include <memory>
 #include <netinet/in.h>
-#include <strings.h>
 #include <utility>
 
 #include "platform/bus/BusTypes.h"
@@ -67,8 +66,6 @@ EthernetConfigFile::EthernetConfigFile()
     announceTraceStreams();
 }
 
-EthernetConfigFile::~EthernetConfigFile() = default;
-
 void EthernetConfigFile::resetCurrentConfig() {
     ethernetConfig_t& c = currentConfig;
     c.channelID = 0;
@@ -101,18 +98,17 @@ void EthernetConfigFile::startElement(const XMLCh* const uri, const XMLCh* const
                                       const xercesc::Attributes& attributes) {
     ConfigFileBase::startElement(uri, localName, qName, attributes);
     const std::string name = toString(localName);
-    auto is = [&name](const char* tag) { return strcasecmp(name.c_str(), tag) == 0; };
-    if (is(TAG_KEEP_AWAKE)) {
+    if (nameIs(name, TAG_KEEP_AWAKE)) {
         scratchActive = false;
         groupChannels.clear();
-    } else if (is(TAG_CHANNEL)) {
+    } else if (nameIs(name, TAG_CHANNEL)) {
         // Nothing of the previous channel carries over into this one.
         resetCurrentConfig();
         activeTaken = false;
         scratchActive = false;
         dltLogLevel = DLT_LOG_LEVEL_UNSET;
         filterOwnMAC = false;
-    } else if (is(TAG_MAC_FILTER) || is(TAG_IP_FILTER) || is(TAG_VLAN_FILTER)) {
+    } else if (nameIs(name, TAG_MAC_FILTER) || nameIs(name, TAG_IP_FILTER) || nameIs(name, TAG_VLAN_FILTER)) {
         // The channel's own "active" precedes its filters; each filter's "active" starts from false.
         if (!activeTaken) {
             currentConfig.active = scratchActive;
@@ -120,16 +116,16 @@ void EthernetConfigFile::startElement(const XMLCh* const uri, const XMLCh* const
         }
         entryText.clear();
         scratchActive = false;
-    } else if (is(TAG_IP)) {
+    } else if (nameIs(name, TAG_IP)) {
         addressTarget = &currentConfig.ip;
         addressText.clear();
-    } else if (is(TAG_HOST_IP)) {
+    } else if (nameIs(name, TAG_HOST_IP)) {
         addressTarget = &currentConfig.hostIp;
         addressText.clear();
-    } else if (is(TAG_HOST_MASK)) {
+    } else if (nameIs(name, TAG_HOST_MASK)) {
         addressTarget = &currentConfig.hostMask;
         addressText.clear();
-    } else if (is(TAG_GATEWAY)) {
+    } else if (nameIs(name, TAG_GATEWAY)) {
         addressTarget = &currentConfig.gateway;
         addressText.clear();
     }
@@ -137,16 +133,15 @@ void EthernetConfigFile::startElement(const XMLCh* const uri, const XMLCh* const
 
 void EthernetConfigFile::endElement(const XMLCh* const, const XMLCh* const localName, const XMLCh* const) {
     const std::string name = toString(localName);
-    auto is = [&name](const char* tag) { return strcasecmp(name.c_str(), tag) == 0; };
-    if (is(TAG_KEEP_AWAKE)) {
+    if (nameIs(name, TAG_KEEP_AWAKE)) {
         WakeUpGroup group(scratchActive);
         group.channels = std::move(groupChannels);
         groupChannels.clear();
         if (group.active) keepAwakeConfig.channels.insert(group.channels.begin(), group.channels.end());
         keepAwakeConfig.groups.push_back(std::move(group));
-    } else if (is(TAG_ECUID)) {
+    } else if (nameIs(name, TAG_ECUID)) {
         currentConfig.setECUID(ecuidText);
-    } else if (is(TAG_CHANNEL)) {
+    } else if (nameIs(name, TAG_CHANNEL)) {
         if (!activeTaken) currentConfig.active = scratchActive;
         // A DLT channel without a log level of its own keeps its debug level.
         if (currentConfig.protocol == ethernetConfig_t::PROTOCOL_DLT_VESTRA && dltLogLevel != DLT_LOG_LEVEL_UNSET) {
@@ -157,21 +152,21 @@ void EthernetConfigFile::endElement(const XMLCh* const, const XMLCh* const local
         configs.push_back(std::move(currentConfig));
         // The moved-from record and lists get defined contents again.
         resetCurrentConfig();
-    } else if (is(TAG_MAC_FILTER)) {
+    } else if (nameIs(name, TAG_MAC_FILTER)) {
         if (!scratchActive) currentFilter.macFilter.clear();
-    } else if (is(TAG_IP_FILTER)) {
+    } else if (nameIs(name, TAG_IP_FILTER)) {
         if (!scratchActive) currentFilter.ipFilter.clear();
-    } else if (is(TAG_VLAN_FILTER)) {
+    } else if (nameIs(name, TAG_VLAN_FILTER)) {
         if (!scratchActive) currentFilter.vlanFilter.clear();
-    } else if (is(TAG_MAC_ADDRESS)) {
+    } else if (nameIs(name, TAG_MAC_ADDRESS)) {
         currentFilter.macFilter.push_back(entryText);
-    } else if (is(TAG_IP_ADDRESS)) {
+    } else if (nameIs(name, TAG_IP_ADDRESS)) {
         currentFilter.ipFilter.push_back(entryText);
-    } else if (is(TAG_VLAN_NETWORK)) {
+    } else if (nameIs(name, TAG_VLAN_NETWORK)) {
         currentFilter.vlanFilter.push_back(entryText);
-    } else if (is(TAG_IPV4)) {
+    } else if (nameIs(name, TAG_IPV4)) {
         storeAddress(false);
-    } else if (is(TAG_IPV6)) {
+    } else if (nameIs(name, TAG_IPV6)) {
         storeAddress(true);
     }
 }
@@ -216,8 +211,7 @@ void EthernetConfigFile::announceTraceStreams() {
 }
 
 void EthernetConfigFile::print(std::ostream& out) const {
-    out << "[INFO] ==================== Ethernet configuration ==================\n";
-    out << "[INFO] backup archive: " << backupArchive << std::endl;
+    printHeader(out, "==================== Ethernet configuration ==================");
     for (const WakeUpGroup& group : keepAwakeConfig.groups) {
         out << "[INFO] Keep-Awake: " << group << std::endl;
     }
@@ -236,7 +230,7 @@ void EthernetConfigFile::print(std::ostream& out) const {
             out << "[INFO] own MAC is " << (ownMac->second ? "" : "not ") << "filtered" << std::endl;
         }
     }
-    out << "[INFO] ==================== End of configuration ====================" << std::endl;
+    printFooter(out);
 }
 
 void EthernetConfigFile::setDefaults() {

@@ -109,7 +109,6 @@ public:
 
     // Reads the file and announces the trace streams; an invalid file leaves the defaults.
     EthernetConfigFile();
-    ~EthernetConfigFile() override;
 
     void startElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName,
                       const xercesc::Attributes& attributes) override;

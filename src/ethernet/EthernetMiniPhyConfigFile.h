@@ -28,15 +28,13 @@ public:
     EthernetMiniPhyConfigFile();
     // Module form: the records of the offered sockets, renumbered from 0.
     explicit EthernetMiniPhyConfigFile(const std::set<unsigned char>& channels);
-    ~EthernetMiniPhyConfigFile() override = default;
 
     std::vector<ethMiniPhyChannel_t> channels;
 
 private:
     friend class EthPhyConfigFile<EthernetMiniPhyConfigFile>;
     static constexpr const char* LOG_NAME = "EthConfFile";
-    static constexpr const char* BANNER =
-        "[INFO] ==================== Ethernet Mini phy configuration ==================";
+    static constexpr const char* BANNER = "==================== Ethernet Mini phy configuration ==================";
 
     static ethMiniPhyChannel_t recordDefaults() { return ethMiniPhyChannel_t{}; }
     void addRecordParsers();

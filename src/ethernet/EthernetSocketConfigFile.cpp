@@ -1,7 +1,6 @@
 #include "ethernet/EthernetSocketConfigFile.h"
 
 #include <iomanip>
-#include <iostream>
 
 #include "platform/util/LogUtil.h"
 
@@ -106,7 +105,7 @@ void EthernetSocketConfigFile::startElement(const XMLCh* const uri, const XMLCh*
                                             const XMLCh* const qName, const xercesc::Attributes& attributes) {
     if (debug > 1) LogLine(LogLevel::Debug, "", "") << "EthSockC: startElement";
     ConfigFileBase::startElement(uri, localName, qName, attributes);
-    if (strcasecmp(currentElement.c_str(), TAG_SOCKET) == 0) {
+    if (nameIs(currentElement, TAG_SOCKET)) {
         currentSocket.setDefaults();
         // The socket type carries over to a socket that gives none; the name never does.
         currentSocket.name.clear();
@@ -129,7 +128,7 @@ void EthernetSocketConfigFile::logEndState(const std::string& element) const {
 void EthernetSocketConfigFile::endElement(const XMLCh* const, const XMLCh* const localName, const XMLCh* const) {
     const std::string name = xmlToUtf8(localName);
     if (debug > 1) logEndState(name);
-    if (strcasecmp(name.c_str(), TAG_SOCKET) == 0) {
+    if (nameIs(name, TAG_SOCKET)) {
         if (!module.claim(static_cast<unsigned char>(currentSocket.socketID + channelOffset))) return;
         sockets.push_back(std::move(currentSocket));
         // A moved-from string or vector is only valid; make the carried-over state explicit.
@@ -149,10 +148,9 @@ void EthernetSocketConfigFile::endElement(const XMLCh* const, const XMLCh* const
 }
 
 void EthernetSocketConfigFile::print(std::ostream& out) const {
-    out << "[INFO] ==================== EthernetSocket configuration ====================" << std::endl;
-    out << "[INFO] backup archive: " << backupArchive << std::endl;
+    printHeader(out, "==================== EthernetSocket configuration ====================");
     for (const ethSocketConfig_t& socket : sockets) socket.print(out);
-    out << "[INFO] ==================== End of configuration ====================" << std::endl;
+    printFooter(out);
 }
 
 void EthernetSocketConfigFile::setDefaults() {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "bus/ModuleChannelSet.h"
 #include "ethernet/FrameFilter.h"
-#include "ethernet/ModuleChannelSet.h"
 #include "framework/ConfigFileBase.h"
 
 class EthernetSocketConfigFile : public ConfigFileBase {
@@ -68,7 +68,6 @@ public:
     // first socket of each such number); each offered number no socket claims gets a default
     // record with socketID number - offset. Socket numbers are not renumbered.
     EthernetSocketConfigFile(const std::set<unsigned char>& channels, unsigned char offset);
-    ~EthernetSocketConfigFile() override = default;
 
     void startElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName,
                       const xercesc::Attributes& attributes) override;

@@ -1,7 +1,5 @@
 #include "ethernet/EthernetSpyConfigFile.h"
 
-#include <iostream>
-
 #include "platform/util/LogUtil.h"
 
 using namespace eth_filter;
@@ -119,9 +117,9 @@ void EthernetSpyConfigFile::startElement(const XMLCh* const uri, const XMLCh* co
                                          const xercesc::Attributes& attributes) {
     if (debug != 0) LogLine(LogLevel::Debug, "EthConfFile", "startElement") << "startElement";
     ConfigFileBase::startElement(uri, localName, qName, attributes);
-    if (strcasecmp(currentElement.c_str(), TAG_ETH_SPY_GROUP) == 0) {
+    if (nameIs(currentElement, TAG_ETH_SPY_GROUP)) {
         currentChannel.setDefaults(true);
-    } else if (strcasecmp(currentElement.c_str(), TAG_ETH_SPY_CHANNEL) == 0) {
+    } else if (nameIs(currentElement, TAG_ETH_SPY_CHANNEL)) {
         // portForwarding keeps the group's value, or the last one read since.
         currentChannel.setDefaults(false);
         switchActiveToPort();
@@ -133,7 +131,7 @@ void EthernetSpyConfigFile::startElement(const XMLCh* const uri, const XMLCh* co
 
 void EthernetSpyConfigFile::endElement(const XMLCh* const, const XMLCh* const localName, const XMLCh* const) {
     const std::string name = xmlToUtf8(localName);
-    if (strcasecmp(name.c_str(), TAG_ETH_SPY_CHANNEL) == 0) {
+    if (nameIs(name, TAG_ETH_SPY_CHANNEL)) {
         const unsigned char fileNumber = currentChannel.channelID;
         const unsigned char lookup = static_cast<unsigned char>(fileNumber + channelOffset);
         if (!module.claim(lookup)) return;
@@ -164,11 +162,10 @@ void EthernetSpyConfigFile::endElement(const XMLCh* const, const XMLCh* const lo
 }
 
 void EthernetSpyConfigFile::print(std::ostream& out) const {
-    out << "[INFO] ==================== Ethernet Spy configuration ==================\n";
-    out << "[INFO] backup archive: " << backupArchive << "\n";
+    printHeader(out, "==================== Ethernet Spy configuration ==================");
     out << "[INFO] " << (filterFramesToCpu ? "" : "Do not ") << "filter frames to CPU\n";
     out << channels;
-    out << "[INFO] ==================== End of configuration ====================" << std::endl;
+    printFooter(out);
 }
 
 void EthernetSpyConfigFile::setDefaults() {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "bus/ModuleChannelSet.h"
 #include "ethernet/FrameFilter.h"
-#include "ethernet/ModuleChannelSet.h"
 #include "framework/ConfigFileBase.h"
 
 class EthernetSpyConfigFile : public ConfigFileBase {
@@ -76,7 +76,6 @@ public:
     // with logChannel the file's number; each offered number n no port claims gets a
     // default record numbered n + base - smallest, with logChannel n - offset.
     EthernetSpyConfigFile(const std::set<unsigned char>& channels, unsigned char offset, unsigned char base);
-    ~EthernetSpyConfigFile() override = default;
 
     void startElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName,
                       const xercesc::Attributes& attributes) override;

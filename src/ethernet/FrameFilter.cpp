@@ -234,7 +234,7 @@ FilterElement filterElementOf(const std::string& name, bool withPorts) {
         {TAG_PORT_FILTER_DEST, FilterElement::PortDst, true},
     };
     for (const Entry& entry : kElements) {
-        if ((withPorts || !entry.port) && strcasecmp(name.c_str(), entry.tag) == 0) return entry.element;
+        if ((withPorts || !entry.port) && ConfigFileBase::nameIs(name, entry.tag)) return entry.element;
     }
     return FilterElement::None;
 }

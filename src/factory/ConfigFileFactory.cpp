@@ -1,6 +1,9 @@
-// The registry's factory: the one place that knows the configuration-file class of every
-// configuration class.
+// The class table and the registry's factory built on it: the one place that knows the
+// configuration-file class of every configuration class.
 
+#include <array>
+#include <cstddef>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -48,153 +51,209 @@
 #include "fpga/FPGAYTraceCollectorConfigFile.h"
 #include "fpga/OEM0ConfigFile.h"
 #include "fpga/OEM1ConfigFile.h"
+#include "framework/ConfigClassTable.h"
 #include "framework/ConfigFileAdmin.h"
 
 namespace {
+using Kind = ConfigObjectKind;
+using Factory = ConfigClassRow::Factory;
+
 // Every object is allocated and constructed in one step: when the constructor throws, the
 // memory is released and the exception passes on.
-template <class T, class... Args>
-std::unique_ptr<ConfigFileBase> make(Args&&... args) {
-    return std::make_unique<T>(std::forward<Args>(args)...);
+template <class T>
+std::unique_ptr<ConfigFileBase> make() {
+    return std::make_unique<T>();
 }
 
-// The module description object of a module class, or null for any other class.
-std::unique_ptr<FPGAConfigFile> makeModule(configClass_t cls) {
-    switch (cls) {
-    case CC_FPGAK: return std::make_unique<FPGAKConfigFile>();
-    case CC_FPGAL: return std::make_unique<FPGALConfigFile>();
-    case CC_FPGAN: return std::make_unique<FPGANConfigFile>();
-    case CC_FPGAX1: return std::make_unique<FPGAX1ConfigFile>();
-    case CC_FPGAX12CANFD_MISC: return std::make_unique<FPGAX12CanFdMiscConfigFile>();
-    case CC_FPGAX2: return std::make_unique<FPGAX2ConfigFile>();
-    case CC_FPGAX20LIN: return std::make_unique<FPGAX20LINConfigFile>();
-    case CC_FPGAX3: return std::make_unique<FPGAX3ConfigFile>();
-    case CC_FPGAX4: return std::make_unique<FPGAX4ConfigFile>();
-    case CC_FPGAX4CANFD_MISC: return std::make_unique<FPGAX4CanFdMiscConfigFile>();
-    case CC_FPGAXCFD: return std::make_unique<FPGAXCanFdConfigFile>();
-    case CC_FPGAXFR: return std::make_unique<FPGAXFRConfigFile>();
-    case CC_FPGAXM150: return std::make_unique<FPGAXM150ConfigFile>();
-    case CC_FPGAXVANTOREMOTE: return std::make_unique<FPGAXVantoRemoteConfigFile>();
-    case CC_FPGAXVANTOTOUCH: return std::make_unique<FPGAXVantoTouchConfigFile>();
-    case CC_FPGAXRCTOUCH: return std::make_unique<FPGAXRCTouchConfigFile>();
-    case CC_FPGAY_A_ETH100: return std::make_unique<FPGAYAEth100ConfigFile>();
-    case CC_FPGAY_A_ETH100_PLUS: return std::make_unique<FPGAYAEth100PlusConfigFile>();
-    case CC_FPGAY_TRACE_COLLECTOR: return std::make_unique<FPGAYTraceCollectorConfigFile>();
-    case CC_OEM0: return std::make_unique<OEM0ConfigFile>();
-    case CC_OEM1: return std::make_unique<OEM1ConfigFile>();
-    // Module models without a class of their own.
-    case CC_FPGAW:
-    case CC_FPGAY_A_ETH1000_PLUS:
-    case CC_FPGAYE_A_ETH100:
-    case CC_FPGAYE_A_ETH100_PLUS:
-    case CC_FPGAYE_A_ETH1000_PLUS: return std::make_unique<FPGAConfigFile>(cls);
-    default: return nullptr;
+// A module model without a class of its own: the plain module description of its class.
+template <configClass_t Cls>
+std::unique_ptr<ConfigFileBase> makeModule() {
+    return std::make_unique<FPGAConfigFile>(Cls);
+}
+
+// The rows' forms.
+// A class that no configuration-file class reads; a present file is valid when validIfPresent.
+constexpr ConfigClassRow noObject(configClass_t cls, const char* index, const char* display, bool validIfPresent) {
+    return {cls, index, display, Kind::NoObject, nullptr, validIfPresent, nullptr, 0, TraceStreamIndex::None, false};
+}
+// A class whose configuration-file class is not part of the library yet.
+constexpr ConfigClassRow notBuiltYet(configClass_t cls, const char* index, const char* display) {
+    return {cls, index, display, Kind::NotBuiltYet, nullptr, false, nullptr, 0, TraceStreamIndex::None, false};
+}
+// A configuration file in its standalone form.
+constexpr ConfigClassRow file(configClass_t cls, const char* index, const char* display, Factory factory) {
+    return {cls, index, display, Kind::ConfigFile, factory, false, nullptr, 0, TraceStreamIndex::None, false};
+}
+// An FPGA module with its device name and stream id, in the trace-stream list when the device
+// index registers it.
+constexpr ConfigClassRow module(configClass_t cls, const char* index, const char* display, Factory factory,
+                                const char* device, uint16_t id) {
+    return {cls, index, display, Kind::Module, factory, false, device, id, TraceStreamIndex::Device, false};
+}
+// The row with trace streams, in the trace-stream list when the firmware index registers it.
+constexpr ConfigClassRow firmwareStreams(ConfigClassRow row, const char* name, uint16_t id) {
+    row.streamName = name;
+    row.streamId = id;
+    row.streamIndex = TraceStreamIndex::Firmware;
+    return row;
+}
+// The module row of a model with a remote-control connection.
+constexpr ConfigClassRow withRemoteControl(ConfigClassRow row) {
+    row.rcConnection = true;
+    return row;
+}
+// The module row of a model left out of the trace-stream list.
+constexpr ConfigClassRow outOfStreamList(ConfigClassRow row) {
+    row.streamIndex = TraceStreamIndex::None;
+    return row;
+}
+
+// One row per class number, at its number (checked below). A new configuration class fills
+// its row: notBuiltYet() becomes file() (or module()) with make<TheClass> or a function that
+// passes the constructor's arguments; firmwareStreams() adds the trace-stream name and id.
+constexpr ConfigClassRow kClassTable[] = {
+    noObject(CC_NONE, nullptr, "Unknown", false),
+    file(CC_ANALOG, "ANALOG", "Analog", make<AnalogConfigFile>),
+    notBuiltYet(CC_CAMERA, "CAMERA", "Camera"),
+    firmwareStreams(notBuiltYet(CC_CCPXCP, "CCPXCP", "CCP/XCP Configuration"), "ccpxcp", 11308),
+    notBuiltYet(CC_CCPXCPMEASUREMENT, "CCPXCPMEASUREMENT", "CCP/XCP Measurement"),
+    notBuiltYet(CC_CCPXCPSEQUENCE, "CCPXCPSEQUENCE", "CCP/XCP Sequence"),
+    noObject(CC_CHANNEL_MAPPING, "CHANNEL_MAPPING", "ChannelMapping", true),
+    noObject(CC_CLASS, "CLASS", "CLASS", false),
+    notBuiltYet(CC_COMPLEXFILTER, "COMPLEXFILTER", "Complex Filter"),
+    noObject(CC_DBC, "DBC", "DBC", true),
+    noObject(CC_DIAGSEQUENCE, "DIAGSEQUENCE", "DIAG Sequence", false),
+    noObject(CC_DIAG_CFG, "DIAG_CFG", "DIAG Configuration", false),
+    file(CC_DIGITAL_IN, "DIGITAL_IN", "Digital In", make<DigitalInConfigFile>),
+    file(CC_DIGITAL_OUT, "DIGITAL_OUT", "Digital Out", make<DigitalOutConfigFile>),
+    file(CC_ECL, "ECL", "ECL", make<EclConfigFile>),
+    firmwareStreams(file(CC_ETHERNET, "ETHERNET", "Ethernet", make<EthernetConfigFile>),
+                    EthernetConfigFile::STREAM_NAME, EthernetConfigFile::STREAM_ID),
+    file(CC_ETHERNET_MINI_PHY, "ETHERNET_MINI_PHY", "Ethernet phy on Vanto Mini", make<EthernetMiniPhyConfigFile>),
+    file(CC_ETHERNET_SOCKET, "ETHERNET_SOCKET", "Ethernet socket", make<EthernetSocketConfigFile>),
+    notBuiltYet(CC_EXT_MEM_DEV, "EXT_MEM_DEV", "External memory device"),
+    file(CC_FLEXRAY, "FLEXRAY", "FlexRay", make<FlexRayConfigFile>),
+    module(CC_FPGAK, "FPGAK", "FPGA-K", make<FPGAKConfigFile>, "fpgak", 11301),
+    module(CC_FPGAL, "FPGAL", "FPGA-L", make<FPGALConfigFile>, "fpgal", 11302),
+    module(CC_FPGAN, "FPGAN", "FPGA-N", make<FPGANConfigFile>, "fpgan", 11303),
+    module(CC_FPGAW, "FPGAW", "FPGA-W", makeModule<CC_FPGAW>, "fpgaw", 11307),
+    withRemoteControl(module(CC_FPGAX1, "FPGAX1", "FPGA-X1", make<FPGAX1ConfigFile>, "fpgax", 11301)),
+    withRemoteControl(module(CC_FPGAX12CANFD_MISC, "FPGAX12CANFD_MISC", "FPGA-X 12 CAN-FD misc",
+                             make<FPGAX12CanFdMiscConfigFile>, "fpgax", 11301)),
+    withRemoteControl(module(CC_FPGAX2, "FPGAX2", "FPGA-X2", make<FPGAX2ConfigFile>, "fpgax", 11301)),
+    withRemoteControl(module(CC_FPGAX20LIN, "FPGAX20LIN", "FPGA-X 20 LIN", make<FPGAX20LINConfigFile>, "fpgax", 11301)),
+    withRemoteControl(module(CC_FPGAX3, "FPGAX3", "FPGA-X3", make<FPGAX3ConfigFile>, "fpgax", 11301)),
+    withRemoteControl(module(CC_FPGAX4, "FPGAX4", "FPGA-X4", make<FPGAX4ConfigFile>, "fpgax", 11301)),
+    withRemoteControl(module(CC_FPGAX4CANFD_MISC, "FPGAX4CANFD_MISC", "FPGA-X 4 CAN-FD misc",
+                             make<FPGAX4CanFdMiscConfigFile>, "fpgax", 11301)),
+    module(CC_FPGAXCFD, "FPGAXCFD", "FPGA-X CAN-FD", make<FPGAXCanFdConfigFile>, "fpgaxcfd", 11302),
+    module(CC_FPGAXFR, "FPGAXFR", "FPGA-X-FR", make<FPGAXFRConfigFile>, "fpgaxfr", 11303),
+    module(CC_FPGAXM150, "FPGAXM150", "FPGA-X-M150", make<FPGAXM150ConfigFile>, "fpgaxm150", 11302),
+    module(CC_FPGAXVANTOREMOTE, "FPGAXVANTOREMOTE", "FPGA-X Vanto Remote", make<FPGAXVantoRemoteConfigFile>, "fpgax",
+           11301),
+    module(CC_FPGAXVANTOTOUCH, "FPGAXVANTOTOUCH", "FPGA-X Vanto Touch", make<FPGAXVantoTouchConfigFile>, "fpgax",
+           11301),
+    outOfStreamList(
+        module(CC_FPGAXRCTOUCH, "FPGAXRCTOUCH", "FPGA-X-RC-Touch", make<FPGAXRCTouchConfigFile>, "fpgax", 0)),
+    module(CC_FPGAY_A_ETH100, "FPGAY_A_ETH100", "FPGA-Y A Eth 100", make<FPGAYAEth100ConfigFile>, "fpgax", 11301),
+    withRemoteControl(module(CC_FPGAY_A_ETH100_PLUS, "FPGAY_A_ETH100_PLUS", "FPGA-Y A-Eth 100+",
+                             make<FPGAYAEth100PlusConfigFile>, "fpgax", 11301)),
+    withRemoteControl(module(CC_FPGAY_A_ETH1000_PLUS, "FPGAY_A_ETH1000_PLUS", "FPGA-Y A-Eth 1000+",
+                             makeModule<CC_FPGAY_A_ETH1000_PLUS>, "fpgax", 11301)),
+    module(CC_FPGAY_TRACE_COLLECTOR, "FPGAY_TRACE_COLLECTOR", "FPGA-Y Trace Collector",
+           make<FPGAYTraceCollectorConfigFile>, "fpgax", 0),
+    module(CC_FPGAYE_A_ETH100, "FPGAYE_A_ETH100", "FPGA-YE A Eth 100", makeModule<CC_FPGAYE_A_ETH100>, "fpgaxe", 11307),
+    module(CC_FPGAYE_A_ETH100_PLUS, "FPGAYE_A_ETH100_PLUS", "FPGA-YE A-Eth 100+", makeModule<CC_FPGAYE_A_ETH100_PLUS>,
+           "fpgaxe", 11307),
+    module(CC_FPGAYE_A_ETH1000_PLUS, "FPGAYE_A_ETH1000_PLUS", "FPGA-YE A-Eth 1000+",
+           makeModule<CC_FPGAYE_A_ETH1000_PLUS>, "fpgaxe", 11307),
+    noObject(CC_FPGAYN_A_ETH100_PLUS, "FPGAYN_A_ETH100_PLUS", "FPGA-YN A-Eth 100+", true),
+    notBuiltYet(CC_GENERAL, "GENERAL", "General"),
+    notBuiltYet(CC_GPS, "GPS", "GPS"),
+    file(CC_HS_CAN, "HS_CAN", "HS CAN", make<HighSpeedCanConfigFile>),
+    file(CC_LIN, "LIN", "LIN", make<LinConfigFile>),
+    file(CC_LS_CAN, "LS_CAN", "LS CAN", make<LowSpeedCanConfigFile>),
+    file(CC_MOST150, "MOST150", "MOST 150", make<MOST150ConfigFile>),
+    file(CC_MOST25, "MOST25", "MOST 25", make<MOST25ConfigFile>),
+    file(CC_MT_CAN, "MT_CAN", "Multitransceiver CAN", make<MultiTransceiverCanConfigFile>),
+    notBuiltYet(CC_NAS, "NAS", "NAS"),
+    notBuiltYet(CC_NOTIFICATION, "NOTIFICATION", "Notification"),
+    module(CC_OEM0, "OEM0", "OEM0", make<OEM0ConfigFile>, "oem0", 11304),
+    // The OEM1 module's stream is named "oem2" on the process bus; peers rely on that name.
+    module(CC_OEM1, "OEM1", "OEM1", make<OEM1ConfigFile>, "oem2", 11305),
+    notBuiltYet(CC_ONLINE_STREAMING, "ONLINE_STREAMING", "Online Streaming"),
+    file(CC_ETHERNET_100BASE_T1, "ETHERNET_100BASE-T1", "Eth 100BASE-T1", make<Eth100BASET1ConfigFile>),
+    file(CC_ETHERNET_1000BASE_T1, "ETHERNET_1000BASE-T1", "Eth 1000BASE-T1", make<Eth1000BASET1ConfigFile>),
+    file(CC_ETHERNET_RJ45, "ETHERNET_RJ45", "Eth RJ45", make<EthRJ45ConfigFile>),
+    file(CC_ETHERNET_SPY, "ETHERNET_SPY", "Eth Spy", make<EthernetSpyConfigFile>),
+    notBuiltYet(CC_PBSIGNALS, "PBSIGNALS", "PBSignals"),
+    notBuiltYet(CC_POWERBACKUP, "POWERBACKUP", "PowerBackup"),
+    notBuiltYet(CC_REMOTE, "REMOTE", "Remote"),
+    file(CC_SERIAL, "SERIAL", "Serial", make<SerialConfigFile>),
+    notBuiltYet(CC_QFX, "QFX", "QFX"),
+    // The service file is read only by programs that build it themselves.
+    noObject(CC_SERVICE, nullptr, "Service (QV internal)", false),
+    notBuiltYet(CC_TRIGGER, "TRIGGER", "Trigger"),
+    notBuiltYet(CC_QMD, "QMD", "QMD"),
+    notBuiltYet(CC_QRN, "QRN", "QRN"),
+    file(CC_TTY, "TTY", "TTY", make<TTYConfigFile>),
+    file(CC_WAKEUPLINE, "WAKEUPLINE", "Wake Up Line", make<WakeUpLineConfigFile>),
+    notBuiltYet(CC_WEBAPP, "WEBAPP", "Web Application"),
+    notBuiltYet(CC_WLAN, "WLAN", "WLAN"),
+};
+
+constexpr bool rowsStandAtTheirNumbers() {
+    for (std::size_t cls = 0; cls < std::size(kClassTable); ++cls) {
+        if (kClassTable[cls].number != cls) return false;
     }
+    return true;
+}
+static_assert(std::size(kClassTable) == CC_COUNT, "one row per class number");
+static_assert(rowsStandAtTheirNumbers(), "every row stands at its class number");
+
+// A module's characteristics from its row; other classes have none.
+constexpr FPGAConfigFile::fpgaCharacteristics_t characteristicsOf(const ConfigClassRow& row) {
+    return row.kind == Kind::Module ? FPGAConfigFile::fpgaCharacteristics_t{row.streamId, row.streamName}
+                                    : FPGAConfigFile::fpgaCharacteristics_t{0, ""};
+}
+
+template <std::size_t... Cls>
+constexpr std::array<FPGAConfigFile::fpgaCharacteristics_t, CC_COUNT> moduleCharacteristics(
+    std::index_sequence<Cls...>) {
+    return {{characteristicsOf(kClassTable[Cls])...}};
 }
 }  // namespace
 
+const ConfigClassRow* configClassRow(unsigned cls) {
+    return cls < CC_COUNT ? &kClassTable[cls] : nullptr;
+}
+
+const std::array<FPGAConfigFile::fpgaCharacteristics_t, CC_COUNT> FPGAConfigFile::fpgaCharacteristicsForConfigClass =
+    moduleCharacteristics(std::make_index_sequence<CC_COUNT>());
+
 std::unique_ptr<ConfigFileBase> ConfigFileAdmin::getConfigFile(configClass_t cls) const {
-    switch (cls) {
-    case CC_ANALOG: return make<AnalogConfigFile>();
-    case CC_DIGITAL_IN: return make<DigitalInConfigFile>();
-    case CC_DIGITAL_OUT: return make<DigitalOutConfigFile>();
-    case CC_ECL: return make<EclConfigFile>();
-    case CC_ETHERNET: return make<EthernetConfigFile>();
-    case CC_ETHERNET_MINI_PHY: return make<EthernetMiniPhyConfigFile>();
-    case CC_ETHERNET_SOCKET: return make<EthernetSocketConfigFile>();
-    case CC_FLEXRAY: return make<FlexRayConfigFile>();
-    case CC_HS_CAN: return make<HighSpeedCanConfigFile>();
-    case CC_LIN: return make<LinConfigFile>();
-    case CC_LS_CAN: return make<LowSpeedCanConfigFile>();
-    case CC_MOST150: return make<MOST150ConfigFile>();
-    case CC_MOST25: return make<MOST25ConfigFile>();
-    case CC_MT_CAN: return make<MultiTransceiverCanConfigFile>();
-    case CC_ETHERNET_100BASE_T1: return make<Eth100BASET1ConfigFile>();
-    case CC_ETHERNET_1000BASE_T1: return make<Eth1000BASET1ConfigFile>();
-    case CC_ETHERNET_RJ45: return make<EthRJ45ConfigFile>();
-    case CC_ETHERNET_SPY: return make<EthernetSpyConfigFile>();
-    case CC_SERIAL: return make<SerialConfigFile>();
-    case CC_TTY: return make<TTYConfigFile>();
-    case CC_WAKEUPLINE: return make<WakeUpLineConfigFile>();
-
-    // FPGA module descriptions.
-    case CC_FPGAK:
-    case CC_FPGAL:
-    case CC_FPGAN:
-    case CC_FPGAW:
-    case CC_FPGAX1:
-    case CC_FPGAX12CANFD_MISC:
-    case CC_FPGAX2:
-    case CC_FPGAX20LIN:
-    case CC_FPGAX3:
-    case CC_FPGAX4:
-    case CC_FPGAX4CANFD_MISC:
-    case CC_FPGAXCFD:
-    case CC_FPGAXFR:
-    case CC_FPGAXM150:
-    case CC_FPGAXVANTOREMOTE:
-    case CC_FPGAXVANTOTOUCH:
-    case CC_FPGAXRCTOUCH:
-    case CC_FPGAY_A_ETH100:
-    case CC_FPGAY_A_ETH100_PLUS:
-    case CC_FPGAY_A_ETH1000_PLUS:
-    case CC_FPGAY_TRACE_COLLECTOR:
-    case CC_FPGAYE_A_ETH100:
-    case CC_FPGAYE_A_ETH100_PLUS:
-    case CC_FPGAYE_A_ETH1000_PLUS:
-    case CC_OEM0:
-    case CC_OEM1: return makeModule(cls);
-
-    // The logger and service settings, the signal files and the CCP/XCP files have their
-    // classes outside this library so far: no object until they join it.
-    case CC_CAMERA:
-    case CC_CCPXCP:
-    case CC_CCPXCPMEASUREMENT:
-    case CC_CCPXCPSEQUENCE:
-    case CC_COMPLEXFILTER:
-    case CC_EXT_MEM_DEV:
-    case CC_GENERAL:
-    case CC_GPS:
-    case CC_NAS:
-    case CC_NOTIFICATION:
-    case CC_ONLINE_STREAMING:
-    case CC_PBSIGNALS:
-    case CC_POWERBACKUP:
-    case CC_REMOTE:
-    case CC_QFX:
-    case CC_TRIGGER:
-    case CC_QMD:
-    case CC_QRN:
-    case CC_WEBAPP:
-    case CC_WLAN: return nullptr;
-
-    // Classes without a configuration-file class (the service file is read only by programs
-    // that build it themselves), and every value of 75 or more.
-    case CC_NONE:
-    case CC_CHANNEL_MAPPING:
-    case CC_CLASS:
-    case CC_DBC:
-    case CC_DIAGSEQUENCE:
-    case CC_DIAG_CFG:
-    case CC_FPGAYN_A_ETH100_PLUS:
-    case CC_SERVICE:
-    default: return nullptr;
-    }
+    const ConfigClassRow* row = configClassRow(cls);
+    return row && row->make ? row->make() : nullptr;
 }
 
 std::vector<std::unique_ptr<ITraceStreamConfigFile>> ConfigFileAdmin::getTraceStreamConfigFiles() {
     // Objects already built are destroyed with the vector when a later build throws.
     std::vector<std::unique_ptr<ITraceStreamConfigFile>> files;
-    for (const auto& entry : deviceFileInfos) {
-        configClass_t cls = entry.first;
-        bool module = (cls >= CC_FPGAK && cls <= CC_FPGAYE_A_ETH1000_PLUS && cls != CC_FPGAXRCTOUCH) ||
-                      cls == CC_OEM0 || cls == CC_OEM1;
-        if (!module) continue;
-        if (std::unique_ptr<FPGAConfigFile> file = makeModule(cls)) files.push_back(std::move(file));
-    }
-    for (const auto& entry : firmwareFileInfos) {
-        // The CCP/XCP device file (class 3) joins here when the CCP/XCP files are built.
-        if (entry.first == CC_ETHERNET) files.push_back(std::make_unique<EthernetConfigFile>());
-    }
+    auto addFrom = [&files](const std::map<configClass_t, ConfigFileInfo>& infos, TraceStreamIndex index) {
+        for (const auto& entry : infos) {
+            const ConfigClassRow* row = configClassRow(entry.first);
+            if (!row || row->streamIndex != index || !row->make) continue;
+            std::unique_ptr<ConfigFileBase> file = row->make();
+            auto* streams = dynamic_cast<ITraceStreamConfigFile*>(file.get());
+            if (!streams) continue;
+            // The vector owns the object once it holds it; until then the file still does.
+            files.emplace_back(streams);
+            file.release();
+        }
+    };
+    // The device index's modules in class order, then the firmware index's CCP/XCP and
+    // Ethernet files.
+    addFrom(deviceFileInfos, TraceStreamIndex::Device);
+    addFrom(firmwareFileInfos, TraceStreamIndex::Firmware);
     return files;
 }

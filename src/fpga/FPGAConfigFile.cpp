@@ -1,6 +1,5 @@
 #include "fpga/FPGAConfigFile.h"
 
-#include <iostream>
 #include <string>
 #include <strings.h>
 
@@ -21,8 +20,6 @@
 #include "platform/util/LogUtil.h"
 
 namespace {
-constexpr FPGAConfigFile::fpgaCharacteristics_t NONE{0, ""};
-
 constexpr const char* TAG_ANALOG = "Analog";
 constexpr const char* TAG_DIGITAL_IN = "DigitalIn";
 constexpr const char* TAG_DIGITAL_OUT = "DigitalOut";
@@ -66,94 +63,11 @@ constexpr const char* TAG_BAUD_RATES = "baudRates";
 constexpr const char* TAG_CONFIG_OFFSET = "configOffset";
 constexpr const char* TAG_SAMPLING_INTERVAL = "samplingInterval";
 
-bool is(const std::string& name, const char* tag) {
-    return strcasecmp(name.c_str(), tag) == 0;
-}
-
 template <class T>
-void append(std::vector<T>& to, const std::vector<T>& from) {
+void appendAll(std::vector<T>& to, const std::vector<T>& from) {
     to.insert(to.end(), from.begin(), from.end());
 }
 }  // namespace
-
-const FPGAConfigFile::fpgaCharacteristics_t FPGAConfigFile::fpgaCharacteristicsForConfigClass[CC_COUNT] = {
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,              // 0-19
-    {11301, "fpgak"},  // 20
-    {11302, "fpgal"},  // 21
-    {11303, "fpgan"},  // 22
-    {11307, "fpgaw"},  // 23
-    {11301, "fpgax"},
-    {11301, "fpgax"},
-    {11301, "fpgax"},
-    {11301, "fpgax"},
-    {11301, "fpgax"},
-    {11301, "fpgax"},
-    {11301, "fpgax"},      // 24-30
-    {11302, "fpgaxcfd"},   // 31
-    {11303, "fpgaxfr"},    // 32
-    {11302, "fpgaxm150"},  // 33
-    {11301, "fpgax"},
-    {11301, "fpgax"},  // 34, 35
-    {0, "fpgax"},      // 36
-    {11301, "fpgax"},
-    {11301, "fpgax"},  // 37, 38
-    {11301, "fpgax"},  // 39
-    {0, "fpgax"},      // 40
-    {11307, "fpgaxe"},
-    {11307, "fpgaxe"},
-    {11307, "fpgaxe"},  // 41-43
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,             // 44-54
-    {11304, "oem0"},  // 55
-    // The OEM1 module's stream is named "oem2" on the process bus; peers rely on that name.
-    {11305, "oem2"},  // 56
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,  // 57-74
-};
 
 const FPGAConfigFile::fpgaCharacteristics_t& FPGAConfigFile::characteristicsOf(unsigned cls) {
     return fpgaCharacteristicsForConfigClass[cls < CC_COUNT ? cls : 0];
@@ -172,7 +86,7 @@ bool FPGAConfigFile::ProtocolListParser::parse(const XMLCh* text) {
         } else if (strcasecmp(word.c_str(), "wake_up_line") == 0) {
             target->push_back(DigitalInChannel::PROTOCOL_WAKE_UP_LINE);
         } else {
-            std::cerr << "[ERROR] read unknown protocol: " << word << "\n";
+            LogLine::plain(LogLevel::Error) << "read unknown protocol: " << word;
             accepted = false;
         }
     });
@@ -200,8 +114,6 @@ FPGAConfigFile::FPGAConfigFile(configClass_t cls)
     // Not through the virtual slot: the file is read while the object is a plain module.
     FPGAConfigFile::init();
 }
-
-FPGAConfigFile::~FPGAConfigFile() = default;
 
 void FPGAConfigFile::registerParsers() {
     addParsers({
@@ -259,47 +171,48 @@ void FPGAConfigFile::startElement(const XMLCh* const uri, const XMLCh* const loc
     ConfigFileBase::startElement(uri, localName, qName, attributes);
     const std::string& name = currentElement;
     if (name.empty()) return;
-    if (is(name, TAG_CHANNELS)) {
+    if (nameIs(name, TAG_CHANNELS)) {
         // The section's groups must follow its "channels"; keep-awake groups stay.
         wakeUpGroups.clear();
         nmlGroups.clear();
-    } else if (is(name, TAG_ANALOG) || is(name, TAG_DIGITAL_OUT) || is(name, TAG_ECL) || is(name, TAG_FLEXRAY) ||
-               is(name, TAG_LIN) || is(name, TAG_MOST150) || is(name, TAG_MOST25) || is(name, TAG_WAKE_UP_LINE)) {
+    } else if (nameIs(name, TAG_ANALOG) || nameIs(name, TAG_DIGITAL_OUT) || nameIs(name, TAG_ECL) ||
+               nameIs(name, TAG_FLEXRAY) || nameIs(name, TAG_LIN) || nameIs(name, TAG_MOST150) ||
+               nameIs(name, TAG_MOST25) || nameIs(name, TAG_WAKE_UP_LINE)) {
         channels.clear();
-    } else if (is(name, TAG_DIGITAL_IN)) {
+    } else if (nameIs(name, TAG_DIGITAL_IN)) {
         channels.clear();
         keepAwakeGroups.clear();
         activeLowSupported = false;
         supportedProtocols.clear();
-    } else if (is(name, TAG_ETHERNET_SOCKET)) {
+    } else if (nameIs(name, TAG_ETHERNET_SOCKET)) {
         channels.clear();
         ethernetSockets.clear();
         configOffset = 0;
-    } else if (is(name, TAG_ETHERNET_SPY)) {
+    } else if (nameIs(name, TAG_ETHERNET_SPY)) {
         // The mini-phy records are left as they are.
         ethernetSpyChannels.clear();
         rj45Channels.clear();
         eth100BaseT1Channels.clear();
         eth1000BaseT1Channels.clear();
-    } else if (is(name, TAG_SOCKET_RANGE)) {
+    } else if (nameIs(name, TAG_SOCKET_RANGE)) {
         // The socket type is not reset: a range without "socket" uses the one before it.
         channels.clear();
         configOffset = 0;
-    } else if (is(name, TAG_HIGH_SPEED_CAN)) {
+    } else if (nameIs(name, TAG_HIGH_SPEED_CAN)) {
         channels.clear();
         canFdChannels.clear();
         baudRates.clear();
         canBaseClock.clear();
         configOffset = 0;
-    } else if (is(name, TAG_LOW_SPEED_CAN) || is(name, TAG_MULTI_TRANSCEIVER_CAN)) {
+    } else if (nameIs(name, TAG_LOW_SPEED_CAN) || nameIs(name, TAG_MULTI_TRANSCEIVER_CAN)) {
         channels.clear();
         canBaseClock.clear();
         configOffset = 0;
-    } else if (is(name, TAG_SERIAL)) {
+    } else if (nameIs(name, TAG_SERIAL)) {
         channels.clear();
         baudRates.clear();
         keepAwakeGroups.clear();
-    } else if (is(name, TAG_SAMPLING_INTERVAL_GROUP)) {
+    } else if (nameIs(name, TAG_SAMPLING_INTERVAL_GROUP)) {
         // The analog channel set is taken once; later sections reuse it.
         if (analogChannels.empty()) analogChannels = channels;
         channels.clear();
@@ -308,29 +221,29 @@ void FPGAConfigFile::startElement(const XMLCh* const uri, const XMLCh* const loc
 
 void FPGAConfigFile::endElement(const XMLCh* const, const XMLCh* const localName, const XMLCh* const) {
     const std::string name = xmlToUtf8(localName);
-    if (is(name, TAG_WAKE_GROUP) || is(name, TAG_WAKE_UP_GROUP)) {
+    if (nameIs(name, TAG_WAKE_GROUP) || nameIs(name, TAG_WAKE_UP_GROUP)) {
         WakeUpGroup group(false);
         group.channels.swap(wakeUpGroup);
         wakeUpGroups.groups.push_back(std::move(group));
-    } else if (is(name, TAG_KEEP_AWAKE_GROUP)) {
+    } else if (nameIs(name, TAG_KEEP_AWAKE_GROUP)) {
         WakeUpGroup group(false);
         group.channels.swap(keepAwakeGroup);
         keepAwakeGroups.groups.push_back(std::move(group));
-    } else if (is(name, TAG_NML_CHANNELS)) {
+    } else if (nameIs(name, TAG_NML_CHANNELS)) {
         for (unsigned char channel : nmlChannels) nmlGroups.groups.emplace_back(false, channel);
         nmlChannels.clear();
-    } else if (is(name, TAG_SAMPLING_INTERVAL_GROUP)) {
+    } else if (nameIs(name, TAG_SAMPLING_INTERVAL_GROUP)) {
         AnalogConfigFile::analogInSamplingIntGroup_t group{min, max, {}};
         group.channels.swap(channels);
         samplingIntervalGroups.push_back(std::move(group));
-    } else if (is(name, TAG_SAMPLING_INTERVAL)) {
+    } else if (nameIs(name, TAG_SAMPLING_INTERVAL)) {
         samplingIntervalMin = min;
         samplingIntervalMax = max;
-    } else if (is(name, TAG_THRESHOLD)) {
+    } else if (nameIs(name, TAG_THRESHOLD)) {
         // Millivolt limits are 16-bit: the low 16 bits are kept.
         thresholdMin = static_cast<uint16_t>(min & 0xFFFF);
         thresholdMax = static_cast<uint16_t>(max & 0xFFFF);
-    } else if (is(name, TAG_SOCKET_RANGE)) {
+    } else if (nameIs(name, TAG_SOCKET_RANGE)) {
         endSocketRange();
     } else {
         endSection(name);
@@ -342,39 +255,35 @@ void FPGAConfigFile::endElement(const XMLCh* const, const XMLCh* const localName
 // the module keeps the records whatever the bus file's validity.
 
 void FPGAConfigFile::endSection(const std::string& name) {
-    if (is(name, TAG_ANALOG)) {
+    if (nameIs(name, TAG_ANALOG)) {
         AnalogConfigFile file(analogChannels, samplingIntervalGroups);
         analogConfig.channels = file.analogConfig.channels;
-    } else if (is(name, TAG_DIGITAL_IN)) {
+    } else if (nameIs(name, TAG_DIGITAL_IN)) {
         DigitalInConfigFile file(channels, keepAwakeGroups, wakeUpGroups, activeLowSupported, supportedProtocols,
                                  samplingIntervalMin, samplingIntervalMax, thresholdMin, thresholdMax);
         digitalInConfig.keepAwake = file.digitalInConfig.keepAwake;
         digitalInConfig.wakeUp = file.digitalInConfig.wakeUp;
         digitalInConfig.channels = file.digitalInConfig.channels;
-    } else if (is(name, TAG_DIGITAL_OUT)) {
+    } else if (nameIs(name, TAG_DIGITAL_OUT)) {
         DigitalOutConfigFile file(channels);
         digitalOutConfig.channels = file.digitalOutConfig.channels;
-    } else if (is(name, TAG_ECL)) {
+    } else if (nameIs(name, TAG_ECL)) {
         eclPresent = true;
         EclConfigFile file(channels, wakeUpGroups);
         eclConfig = file.eclConfig;
-    } else if (is(name, TAG_ETHERNET_SOCKET)) {
+    } else if (nameIs(name, TAG_ETHERNET_SOCKET)) {
         EthernetSocketConfigFile file(channels, configOffset);
         ethernetSockets = file.sockets;
-    } else if (is(name, TAG_FLEXRAY)) {
+    } else if (nameIs(name, TAG_FLEXRAY)) {
         FlexRayConfigFile file(channels, wakeUpGroups);
         flexRayConfig = file.flexRayConfig;
-    } else if (is(name, TAG_HIGH_SPEED_CAN)) {
+    } else if (nameIs(name, TAG_HIGH_SPEED_CAN)) {
         std::set<unsigned char> fdChannels;
         fdChannels.swap(canFdChannels);
         HighSpeedCanConfigFile file(channels, wakeUpGroups, nmlGroups, canBaseClock, configOffset,
                                     std::move(fdChannels), baudRates);
-        append(hsCanInterfaces, file.canInterfaces);
-        append(hsCanFilters, file.canFilters);
-        hsCanKeepAwake.addWakeUpConfig(file.keepAwakeConfig);
-        hsCanWakeUp.addWakeUpConfig(file.wakeUpConfig);
-        hsCanNml.addWakeUpConfig(file.nmlConfig);
-    } else if (is(name, TAG_LIN)) {
+        append(HS_CAN_GROUP, file);
+    } else if (nameIs(name, TAG_LIN)) {
         LinConfigFile file(channels, wakeUpGroups, nmlGroups);
         linInterfaces = file.linInterfaces;
         linWakeUp = file.wakeUpConfig;
@@ -382,50 +291,41 @@ void FPGAConfigFile::endSection(const std::string& name) {
         // Unlike the interfaces and the other groups, the NML groups of several LIN
         // sections add up.
         linNml.addWakeUpConfig(file.nmlConfig);
-    } else if (is(name, TAG_LOW_SPEED_CAN)) {
+    } else if (nameIs(name, TAG_LOW_SPEED_CAN)) {
         const auto channelBase = static_cast<unsigned char>(hsCanInterfaces.size() & 0xFF);
         LowSpeedCanConfigFile file(channels, wakeUpGroups, nmlGroups, canBaseClock, configOffset, channelBase);
-        append(lsCanInterfaces, file.canInterfaces);
-        append(lsCanFilters, file.canFilters);
-        lsCanKeepAwake.addWakeUpConfig(file.keepAwakeConfig);
-        lsCanWakeUp.addWakeUpConfig(file.wakeUpConfig);
-        lsCanNml.addWakeUpConfig(file.nmlConfig);
+        append(LS_CAN_GROUP, file);
         rcActivated = file.rcActivated;
         rcSelected = file.rcSelected;
         rcChannel = file.rcChannel;
-    } else if (is(name, TAG_MOST150)) {
+    } else if (nameIs(name, TAG_MOST150)) {
         most150Present = true;
         MOST150ConfigFile file(channels, wakeUpGroups);
         most150Config = file.most150Config;
-    } else if (is(name, TAG_MOST25)) {
+    } else if (nameIs(name, TAG_MOST25)) {
         most25Present = true;
         MOST25ConfigFile file(channels, wakeUpGroups);
         most25Config = file.mostConfig;
-    } else if (is(name, TAG_MULTI_TRANSCEIVER_CAN)) {
+    } else if (nameIs(name, TAG_MULTI_TRANSCEIVER_CAN)) {
         MultiTransceiverCanConfigFile file(channels, wakeUpGroups, canBaseClock, configOffset);
+        // The file holds no NML groups: appending its empty NML configuration adds none.
         if (file.transceiverMode == MultiTransceiverCanConfigFile::MODE_HIGH_SPEED) {
-            append(hsCanInterfaces, file.canInterfaces);
-            append(hsCanFilters, file.canFilters);
-            hsCanKeepAwake.addWakeUpConfig(file.keepAwakeConfig);
-            hsCanWakeUp.addWakeUpConfig(file.wakeUpConfig);
+            append(HS_CAN_GROUP, file);
         } else if (file.transceiverMode == MultiTransceiverCanConfigFile::MODE_LOW_SPEED) {
-            append(lsCanInterfaces, file.canInterfaces);
-            append(lsCanFilters, file.canFilters);
-            lsCanKeepAwake.addWakeUpConfig(file.keepAwakeConfig);
-            lsCanWakeUp.addWakeUpConfig(file.wakeUpConfig);
+            append(LS_CAN_GROUP, file);
         }
         // The file's remote-control flags replace the module's, also a selection made by a
         // low-speed section; rcChannel stays, since this file numbers its channels in
         // another way than the low-speed file.
         rcActivated = file.rcActivated;
         rcSelected = file.rcSelected;
-    } else if (is(name, TAG_SERIAL)) {
+    } else if (nameIs(name, TAG_SERIAL)) {
         SerialConfigFile file(channels, keepAwakeGroups, wakeUpGroups, nmlGroups, ttlCompatible, baudRates);
         serialInterfaces = file.serialInterfaces;
         serialKeepAwake = file.keepAwakeConfig;
         serialWakeUp = file.wakeUpConfig;
         serialNml = file.nmlConfig;
-    } else if (is(name, TAG_WAKE_UP_LINE)) {
+    } else if (nameIs(name, TAG_WAKE_UP_LINE)) {
         WakeUpLineConfigFile file(channels);
         wakeUpLineConfig.channels = file.wakeUpLineConfig.channels;
     }
@@ -435,7 +335,7 @@ void FPGAConfigFile::endSocketRange() {
     const auto base = static_cast<unsigned char>((eth100BaseT1Channels.size() + eth1000BaseT1Channels.size()) & 0xFF);
     {
         EthernetSpyConfigFile spy(channels, configOffset, base);
-        append(ethernetSpyChannels, spy.channels);
+        appendAll(ethernetSpyChannels, spy.channels);
         filterFramesToCpu = spy.filterFramesToCpu;
     }
     switch (socket) {

@@ -10,6 +10,7 @@
 // FPGAConfigFile::setDefaults() also in a model class; a model's own setDefaults() takes
 // effect only when called on the finished object.
 
+#include <array>
 #include <cstdint>
 #include <ostream>
 #include <set>
@@ -32,6 +33,7 @@
 #include "ethernet/EthernetMiniPhyConfigFile.h"
 #include "ethernet/EthernetSocketConfigFile.h"
 #include "ethernet/EthernetSpyConfigFile.h"
+#include "fpga/ModuleBuses.h"
 #include "framework/ConfigFileBase.h"
 #include "framework/ITraceStreamConfigFile.h"
 #include "platform/bus/BusTypes.h"
@@ -39,7 +41,7 @@
 #include "platform/bus/LinInterface.h"
 #include "platform/bus/SerialInterface.h"
 
-class FPGAConfigFile : public ConfigFileBase, public ITraceStreamConfigFile {
+class FPGAConfigFile : public ConfigFileBase, public ITraceStreamConfigFile, public ModuleBuses {
 public:
     static constexpr const char* TAG_FPGA_ROOT = "FPGA";
 
@@ -48,8 +50,10 @@ public:
         uint16_t id;
         const char* deviceName;
     };
-    // One row per configuration class, indexed by configClass_t (0 to 74).
-    static const fpgaCharacteristics_t fpgaCharacteristicsForConfigClass[CC_COUNT];
+    // One row per configuration class, indexed by configClass_t (0 to 74): the device name and
+    // stream id of the class table's module rows, {0, ""} for the other classes. Defined with
+    // the class table (factory/ConfigFileFactory.cpp).
+    static const std::array<fpgaCharacteristics_t, CC_COUNT> fpgaCharacteristicsForConfigClass;
     // The row of a class; a number of 75 or more gives row 0 (id 0, empty name).
     static const fpgaCharacteristics_t& characteristicsOf(unsigned cls);
 
@@ -80,7 +84,6 @@ public:
 
     // Builds and reads the module description of class cls; the caller owns the object.
     explicit FPGAConfigFile(configClass_t cls);
-    ~FPGAConfigFile() override;
 
     void startElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName,
                       const xercesc::Attributes& attributes) override;
@@ -100,16 +103,14 @@ public:
     // Reads the module file and appends the announcements of its active channels (appends:
     // calling it again duplicates them). The constructor calls it once.
     virtual void init();
-    // Whether the module's class has a remote-control connection.
+    // Whether the module's class has a remote-control connection (its class table row).
     bool hasRcConnection() const;
 
-    // The module description, read by the merged view and the device configurators.
-    AnalogConfig analogConfig;
-    DigitalInConfig digitalInConfig;
+    // The module description, read by the merged view and the device configurators (the
+    // analog, digital, FlexRay, CAN, LIN and serial records and the MOST and ECL presence
+    // flags are the ModuleBuses members).
     bool enhancedWakeUpConfiguration = false;
-    DigitalOutConfig digitalOutConfig;
     ECLConfig eclConfig;
-    bool eclPresent = false;
     WakeUpLineConfig wakeUpLineConfig;
     std::vector<EthernetSocketConfigFile::ethSocketConfig_t> ethernetSockets;
     std::vector<EthernetSpyConfigFile::ethSpyChannel_t> ethernetSpyChannels;
@@ -119,31 +120,10 @@ public:
     std::vector<Eth1000BASET1ConfigFile::eth1000BaseT1Channel_t> eth1000BaseT1Channels;
     std::vector<EthernetMiniPhyConfigFile::ethMiniPhyChannel_t> miniPhyChannels;
     bool ieeeCompliant = false;
-    FlexRayConfig flexRayConfig;
-    std::vector<canInterface_t> hsCanInterfaces;
-    CanFilterLists hsCanFilters;
-    WakeUpConfig hsCanWakeUp;
-    WakeUpConfig hsCanKeepAwake;
-    WakeUpConfig hsCanNml;
-    std::vector<linInterface_t> linInterfaces;
-    WakeUpConfig linWakeUp;
-    WakeUpConfig linKeepAwake;
-    WakeUpConfig linNml;
-    std::vector<canInterface_t> lsCanInterfaces;
-    CanFilterLists lsCanFilters;
-    WakeUpConfig lsCanWakeUp;
-    WakeUpConfig lsCanKeepAwake;
-    WakeUpConfig lsCanNml;
     // Channel number of the remote-control interface.
     uint8_t rcChannel = 0;
-    bool most150Present = false;
     MOST150Config most150Config;
-    bool most25Present = false;
     MOSTConfig most25Config;
-    std::vector<serialInterface_t> serialInterfaces;
-    WakeUpConfig serialKeepAwake;
-    WakeUpConfig serialWakeUp;
-    WakeUpConfig serialNml;
     bool rcActivated = false;
     bool rcSelected = false;
 

@@ -1,72 +1,32 @@
 // The module's queries, defaults and dump.
 
 #include <ostream>
+#include <sstream>
 
 #include "fpga/FPGAConfigFile.h"
+#include "framework/ConfigClassTable.h"
 #include "platform/util/LogUtil.h"
-
-namespace {
-constexpr configClass_t RC_CLASSES[] = {CC_FPGAX1,
-                                        CC_FPGAX12CANFD_MISC,
-                                        CC_FPGAX2,
-                                        CC_FPGAX20LIN,
-                                        CC_FPGAX3,
-                                        CC_FPGAX4,
-                                        CC_FPGAX4CANFD_MISC,
-                                        CC_FPGAY_A_ETH100_PLUS,
-                                        CC_FPGAY_A_ETH1000_PLUS};
-
-void printGroups(std::ostream& out, const char* label, const WakeUpConfig& config) {
-    for (const WakeUpGroup& group : config.groups) out << label << group << "\n";
-}
-
-void printCan(std::ostream& out, const char* header, const char* label, const std::vector<canInterface_t>& interfaces,
-              const CanFilterLists& filters, const WakeUpConfig& wakeUp, const WakeUpConfig& keepAwake,
-              const WakeUpConfig& nml) {
-    out << header;
-    printGroups(out, "[INFO] Wake-Up: ", wakeUp);
-    printGroups(out, "[INFO] Keep-Awake: ", keepAwake);
-    printGroups(out, "[INFO] NML: ", nml);
-    for (size_t i = 0; i < interfaces.size(); ++i) {
-        out << label << std::dec << i << ": " << interfaces[i] << "\n";
-    }
-    for (size_t i = 0; i < filters.size(); ++i) {
-        out << label << std::dec << i << (filters[i].first ? " filter active\n" : " filter inactive\n");
-        for (const CanFilter& filter : filters[i].second) out << "[INFO]   " << filter << "\n";
-    }
-}
-}  // namespace
 
 bool FPGAConfigFile::hasBusType(busid_t bus, bussubtype_t subType) const {
     switch (bus) {
-    case BUSID_CAN:
-        switch (subType) {
-        case BUSSUBTYPE_HS_CAN: return !hsCanInterfaces.empty();
-        case BUSSUBTYPE_LS_CAN: return !lsCanInterfaces.empty();
-        case BUSSUBTYPE_NONE: return !hsCanInterfaces.empty() || !lsCanInterfaces.empty();
-        default: LogLine(LogLevel::Error, "FPGAConfigFile", "hasBusType") << "Invalid sub type for CAN."; return false;
-        }
-    case BUSID_SERIAL: return !serialInterfaces.empty();
-    case BUSID_MOST25: return most25Present;
-    case BUSID_FLEXRAY: return !flexRayConfig.controllers.empty();
-    case BUSID_LIN: return !linInterfaces.empty();
     case BUSID_ETHERNET: return !ethernetSockets.empty();
-    case BUSID_MOST150: return most150Present;
-    case BUSID_ANALOG: return !analogConfig.channels.empty();
-    case BUSID_GPIO:
-        switch (subType) {
-        case BUSSUBTYPE_DIGITAL_IN: return !digitalInConfig.channels.empty();
-        case BUSSUBTYPE_DIGITAL_OUT: return !digitalOutConfig.channels.empty();
-        case BUSSUBTYPE_NONE: return !digitalInConfig.channels.empty() || !digitalOutConfig.channels.empty();
-        default: LogLine(LogLevel::Error, "FPGAConfigFile", "hasBusType") << "Invalid sub type for GPIO."; return false;
-        }
-    case BUSID_ECL: return eclPresent;
     // The socket type of the last "socket" element read; setDefaults() keeps it, so a module
     // whose file turned out invalid may answer true here while it holds no spy port.
     case BUSID_MII: return socket != SOCKET_NONE;
     case BUSID_WAKEUPLINE: return !wakeUpLineConfig.channels.empty();
-    default: LogLine(LogLevel::Error, "FPGAConfigFile", "hasBusType") << "Invalid busID."; return false;
+    default: break;
     }
+    const char* rejection = "Invalid busID.";
+    switch (offersBus(bus, subType)) {
+    case Answer::Yes: return true;
+    case Answer::No: return false;
+    case Answer::InvalidSubType:
+        rejection = bus == BUSID_CAN ? "Invalid sub type for CAN." : "Invalid sub type for GPIO.";
+        break;
+    case Answer::OtherBus: break;
+    }
+    LogLine(LogLevel::Error, "FPGAConfigFile", "hasBusType") << rejection;
+    return false;
 }
 
 bool FPGAConfigFile::hasSocketType(ConfigFileBase::socketType_t type) const {
@@ -80,10 +40,8 @@ bool FPGAConfigFile::hasSocketType(ConfigFileBase::socketType_t type) const {
 }
 
 bool FPGAConfigFile::hasRcConnection() const {
-    for (configClass_t cls : RC_CLASSES) {
-        if (cls == configClass) return true;
-    }
-    return false;
+    const ConfigClassRow* row = configClassRow(configClass);
+    return row && row->rcConnection;
 }
 
 void FPGAConfigFile::setDefaults() {
@@ -101,41 +59,27 @@ void FPGAConfigFile::setDefaults() {
     rcActivated = false;
     rcSelected = false;
     rcChannel = 0;
-    hsCanInterfaces.clear();
-    hsCanFilters.clear();
-    lsCanInterfaces.clear();
-    lsCanFilters.clear();
-    linInterfaces.clear();
-    serialInterfaces.clear();
+    clearGroups();
     ethernetSockets.clear();
     ethernetSpyChannels.clear();
     rj45Channels.clear();
     eth100BaseT1Channels.clear();
     eth1000BaseT1Channels.clear();
     miniPhyChannels.clear();
-    for (WakeUpConfig* config :
-         {&hsCanWakeUp, &hsCanKeepAwake, &hsCanNml, &linWakeUp, &linKeepAwake, &linNml, &lsCanWakeUp, &lsCanKeepAwake,
-          &lsCanNml, &serialKeepAwake, &serialWakeUp, &serialNml}) {
-        config->clear();
-    }
 }
 
 void FPGAConfigFile::print(std::ostream& out) const {
-    out << "[INFO] ==================== " << configClass << " configuration ====================\n";
-    out << "[INFO] backup archive: " << backupArchive << "\n";
+    std::ostringstream banner;
+    banner << "==================== " << configClass << " configuration ====================";
+    printHeader(out, banner.str());
     if (rcSelected) {
         out << "[INFO] Remote control selected" << (rcActivated ? " and activated\n" : " but deactivated\n");
     } else {
         out << "[INFO] Remote control not selected\n";
     }
 
-    if (hasBusType(BUSID_CAN, BUSSUBTYPE_HS_CAN)) {
-        printCan(out, "[INFO] --------------------   high speed CAN   -----------------------\n", "[INFO] HSCAN#",
-                 hsCanInterfaces, hsCanFilters, hsCanWakeUp, hsCanKeepAwake, hsCanNml);
-    }
-    if (hasBusType(BUSID_CAN, BUSSUBTYPE_LS_CAN)) {
-        printCan(out, "[INFO] --------------------   low speed CAN   -----------------------\n", "[INFO] LSCAN#",
-                 lsCanInterfaces, lsCanFilters, lsCanWakeUp, lsCanKeepAwake, lsCanNml);
+    for (const auto* group : {&HS_CAN_GROUP, &LS_CAN_GROUP}) {
+        if (hasBusType(group->bus, group->subType)) printGroup(out, *group, true);
     }
     if (hasBusType(BUSID_MOST150, BUSSUBTYPE_NONE)) {
         out << "[INFO] --------------------       MOST150       -----------------------\n" << most150Config << "\n";
@@ -149,24 +93,8 @@ void FPGAConfigFile::print(std::ostream& out) const {
     if (hasBusType(BUSID_FLEXRAY, BUSSUBTYPE_NONE)) {
         out << "[INFO] --------------------       FlexRay       -----------------------\n" << flexRayConfig;
     }
-    if (hasBusType(BUSID_LIN, BUSSUBTYPE_NONE)) {
-        out << "[INFO] --------------------         LIN         -----------------------\n";
-        printGroups(out, "[INFO] Wake-Up: ", linWakeUp);
-        printGroups(out, "[INFO] Keep-Awake: ", linKeepAwake);
-        printGroups(out, "[INFO] NML: ", linNml);
-        for (size_t i = 0; i < linInterfaces.size(); ++i) {
-            out << "[INFO] LIN #" << std::dec << i << ": " << linInterfaces[i] << "\n";
-        }
-    }
-    if (hasBusType(BUSID_SERIAL, BUSSUBTYPE_NONE)) {
-        out << "[INFO] --------------------       Serial        -----------------------\n";
-        printGroups(out, "[INFO] Wake-Up: ", serialWakeUp);
-        printGroups(out, "[INFO] Keep-Awake: ", serialKeepAwake);
-        printGroups(out, "[INFO] NML: ", serialNml);
-        for (size_t i = 0; i < serialInterfaces.size(); ++i) {
-            out << "[INFO] Serial#" << std::dec << i << ": " << serialInterfaces[i] << "\n";
-        }
-    }
+    if (hasBusType(LIN_GROUP.bus, LIN_GROUP.subType)) printGroup(out, LIN_GROUP, true);
+    if (hasBusType(SERIAL_GROUP.bus, SERIAL_GROUP.subType)) printGroup(out, SERIAL_GROUP, true);
     if (hasBusType(BUSID_ANALOG, BUSSUBTYPE_NONE)) {
         out << "[INFO] --------------------       Analog        -----------------------\n" << analogConfig << "\n";
     }
@@ -215,5 +143,5 @@ void FPGAConfigFile::print(std::ostream& out) const {
             out << std::endl;
         }
     }
-    out << "[INFO] ==================== End of configuration ====================\n";
+    printFooter(out);
 }

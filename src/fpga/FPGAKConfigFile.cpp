@@ -6,8 +6,6 @@ using namespace ModuleDefaults;
 
 FPGAKConfigFile::FPGAKConfigFile() : FPGAConfigFile(CC_FPGAK) {}
 
-FPGAKConfigFile::~FPGAKConfigFile() = default;
-
 void FPGAKConfigFile::setDefaults() {
     lin(*this, 8, {{0, 1}, {2, 3}, {4, 5}, {6, 7}});
     // Channel by channel, each alone, to keep-awake and to wake-up.

@@ -7,7 +7,6 @@ class FPGAKConfigFile : public FPGAConfigFile {
 public:
     // Reads the module file of class CC_FPGAK (see FPGAConfigFile).
     FPGAKConfigFile();
-    ~FPGAKConfigFile() override;
     // The model's default bus layout; only the buses it names change.
     void setDefaults() override;
 };

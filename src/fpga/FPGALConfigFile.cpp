@@ -6,8 +6,6 @@ using namespace ModuleDefaults;
 
 FPGALConfigFile::FPGALConfigFile() : FPGAConfigFile(CC_FPGAL) {}
 
-FPGALConfigFile::~FPGALConfigFile() = default;
-
 void FPGALConfigFile::setDefaults() {
     highSpeedCan(*this, 0, 12, {{0, 9}, {10, 10}, {11, 11}});
     lowSpeedCan(*this, 12, 2, {{12, 13}});

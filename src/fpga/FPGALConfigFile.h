@@ -7,7 +7,6 @@ class FPGALConfigFile : public FPGAConfigFile {
 public:
     // Reads the module file of class CC_FPGAL (see FPGAConfigFile).
     FPGALConfigFile();
-    ~FPGALConfigFile() override;
     // The model's default bus layout; only the buses it names change.
     void setDefaults() override;
 };

@@ -6,8 +6,6 @@ using namespace ModuleDefaults;
 
 FPGANConfigFile::FPGANConfigFile() : FPGAConfigFile(CC_FPGAN) {}
 
-FPGANConfigFile::~FPGANConfigFile() = default;
-
 void FPGANConfigFile::setDefaults() {
     highSpeedCan(*this, 12, 10, {{12, 21}});
 }

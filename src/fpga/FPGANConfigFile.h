@@ -7,7 +7,6 @@ class FPGANConfigFile : public FPGAConfigFile {
 public:
     // Reads the module file of class CC_FPGAN (see FPGAConfigFile).
     FPGANConfigFile();
-    ~FPGANConfigFile() override;
     // The model's default bus layout; only the buses it names change.
     void setDefaults() override;
 };

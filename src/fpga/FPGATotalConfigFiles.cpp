@@ -26,11 +26,6 @@
 namespace {
 const char* const LOG_CLASS = "FPGATotalCfg";
 
-template <class T>
-void append(std::vector<T>& to, const std::vector<T>& from) {
-    to.insert(to.end(), from.begin(), from.end());
-}
-
 using ModuleList = std::vector<std::unique_ptr<FPGAConfigFile>>;
 
 // Builds the module (which reads its file) and appends it.
@@ -45,25 +40,6 @@ bool rejected(const char* text, T value) {
     LogLine(LogLevel::Error, LOG_CLASS, "hasBusType") << text << value;
     return false;
 }
-
-void printGroups(std::ostream& os, const char* label, const WakeUpConfig& config) {
-    for (const WakeUpGroup& group : config.groups) os << "[INFO] " << label << group << std::endl;
-}
-
-void printCan(std::ostream& os, const char* tag, const std::vector<canInterface_t>& interfaces,
-              const CanFilterLists& filters, const WakeUpConfig& wakeUp, const WakeUpConfig& keepAwake,
-              const WakeUpConfig& nml) {
-    printGroups(os, "Wake-Up: ", wakeUp);
-    printGroups(os, "Keep-Awake: ", keepAwake);
-    printGroups(os, "NML: ", nml);
-    for (size_t i = 0; i < interfaces.size(); ++i)
-        os << "[INFO] " << tag << std::dec << i << ": " << interfaces[i] << std::endl;
-    for (size_t i = 0; i < filters.size(); ++i) {
-        os << "[INFO] " << tag << std::dec << i << (filters[i].first ? " filter active" : " filter inactive")
-           << std::endl;
-        for (const CanFilter& filter : filters[i].second) os << "[INFO]   " << filter << std::endl;
-    }
-}
 }  // namespace
 
 FPGATotalConfigFiles::FPGATotalConfigFiles() {
@@ -72,8 +48,6 @@ FPGATotalConfigFiles::FPGATotalConfigFiles() {
     load();
     for (const std::unique_ptr<FPGAConfigFile>& module : configFiles) merge(*module);
 }
-
-FPGATotalConfigFiles::~FPGATotalConfigFiles() = default;
 
 void FPGATotalConfigFiles::load() {
     const ConfigFileAdmin& admin = ConfigFileAdmin::getInstance();
@@ -128,27 +102,11 @@ void FPGATotalConfigFiles::load() {
 
 void FPGATotalConfigFiles::merge(const FPGAConfigFile& module) {
     if (valid) valid = module.valid;
-    if (module.hasBusType(BUSID_CAN, BUSSUBTYPE_HS_CAN)) {
-        append(hsCanInterfaces, module.hsCanInterfaces);
-        append(hsCanFilters, module.hsCanFilters);
-        hsCanWakeUp.addWakeUpConfig(module.hsCanWakeUp);
-        hsCanKeepAwake.addWakeUpConfig(module.hsCanKeepAwake);
-        hsCanNml.addWakeUpConfig(module.hsCanNml);
-    }
-    if (module.hasBusType(BUSID_CAN, BUSSUBTYPE_LS_CAN)) {
-        append(lsCanInterfaces, module.lsCanInterfaces);
-        append(lsCanFilters, module.lsCanFilters);
-        lsCanWakeUp.addWakeUpConfig(module.lsCanWakeUp);
-        lsCanKeepAwake.addWakeUpConfig(module.lsCanKeepAwake);
-        lsCanNml.addWakeUpConfig(module.lsCanNml);
-    }
+    // The CAN, LIN and serial records add up over the modules.
+    forEachGroup([&](const auto& group) {
+        if (module.hasBusType(group.bus, group.subType)) append(group, module);
+    });
     if (module.hasBusType(BUSID_FLEXRAY, BUSSUBTYPE_NONE)) flexRayConfig = module.flexRayConfig;
-    if (module.hasBusType(BUSID_LIN, BUSSUBTYPE_NONE)) {
-        append(linInterfaces, module.linInterfaces);
-        linWakeUp.addWakeUpConfig(module.linWakeUp);
-        linKeepAwake.addWakeUpConfig(module.linKeepAwake);
-        linNml.addWakeUpConfig(module.linNml);
-    }
     // MOST25 first: a module with both MOST sections merges as MOST25 (its announcements
     // are MOST150's). The MOST150 fields keep their values.
     if (module.hasBusType(BUSID_MOST25, BUSSUBTYPE_NONE)) {
@@ -162,12 +120,6 @@ void FPGATotalConfigFiles::merge(const FPGAConfigFile& module) {
         eclPresent = true;
         eclConfig = module.eclConfig;
     }
-    if (module.hasBusType(BUSID_SERIAL, BUSSUBTYPE_NONE)) {
-        append(serialInterfaces, module.serialInterfaces);
-        serialWakeUp.addWakeUpConfig(module.serialWakeUp);
-        serialKeepAwake.addWakeUpConfig(module.serialKeepAwake);
-        serialNml.addWakeUpConfig(module.serialNml);
-    }
     if (module.hasBusType(BUSID_ANALOG, BUSSUBTYPE_NONE)) analogConfig = module.analogConfig;
     if (module.hasBusType(BUSID_GPIO, BUSSUBTYPE_DIGITAL_IN)) digitalInConfig = module.digitalInConfig;
     if (module.hasBusType(BUSID_GPIO, BUSSUBTYPE_DIGITAL_OUT)) digitalOutConfig = module.digitalOutConfig;
@@ -180,31 +132,15 @@ void FPGATotalConfigFiles::merge(const FPGAConfigFile& module) {
 }
 
 bool FPGATotalConfigFiles::hasBusType(busid_t bus, bussubtype_t subType) const {
-    switch (bus) {
-    case BUSID_CAN:
-        switch (subType) {
-        case BUSSUBTYPE_HS_CAN: return !hsCanInterfaces.empty();
-        case BUSSUBTYPE_LS_CAN: return !lsCanInterfaces.empty();
-        case BUSSUBTYPE_NONE: return !hsCanInterfaces.empty() || !lsCanInterfaces.empty();
-        default: return rejected("Invalid sub type for CAN: ", subType);
-        }
-    case BUSID_SERIAL: return !serialInterfaces.empty();
-    case BUSID_MOST25: return most25Present;
-    case BUSID_FLEXRAY: return !flexRayConfig.controllers.empty();
-    case BUSID_LIN: return !linInterfaces.empty();
-    case BUSID_MOST150: return most150Present;
-    case BUSID_ANALOG: return !analogConfig.channels.empty();
-    case BUSID_GPIO:
-        switch (subType) {
-        case BUSSUBTYPE_DIGITAL_IN: return !digitalInConfig.channels.empty();
-        case BUSSUBTYPE_DIGITAL_OUT: return !digitalOutConfig.channels.empty();
-        case BUSSUBTYPE_NONE: return !digitalInConfig.channels.empty() || !digitalOutConfig.channels.empty();
-        default: return rejected("Invalid sub type for GPIO: ", subType);
-        }
-    case BUSID_ECL: return eclPresent;
-    case BUSID_MII: return !ethernetSpyChannels.empty();
-    default: return rejected("Invalid busID: ", bus);
+    if (bus == BUSID_MII) return !ethernetSpyChannels.empty();
+    switch (offersBus(bus, subType)) {
+    case Answer::Yes: return true;
+    case Answer::No: return false;
+    case Answer::InvalidSubType:
+        return rejected(bus == BUSID_CAN ? "Invalid sub type for CAN: " : "Invalid sub type for GPIO: ", subType);
+    case Answer::OtherBus: break;
     }
+    return rejected("Invalid busID: ", bus);
 }
 
 namespace {
@@ -251,18 +187,13 @@ bool FPGATotalConfigFiles::isActive(busid_t bus, unsigned char channel) const {
 }
 
 std::ostream& FPGATotalConfigFiles::print(std::ostream& os) const {
-    os << "[INFO] ==================== total FPGA configuration ====================" << std::endl;
+    ConfigFileBase::printBanner(os, "==================== total FPGA configuration ====================");
     if (rcSelected)
         os << "Remote control selected " << (rcActivated ? "and activated" : "but deactivated") << std::endl;
     else
         os << "Remote control deselected" << std::endl;
-    if (hasBusType(BUSID_CAN, BUSSUBTYPE_HS_CAN)) {
-        os << "[INFO] --------------------   high speed CAN   -----------------------" << std::endl;
-        printCan(os, "HSCAN#", hsCanInterfaces, hsCanFilters, hsCanWakeUp, hsCanKeepAwake, hsCanNml);
-    }
-    if (hasBusType(BUSID_CAN, BUSSUBTYPE_LS_CAN)) {
-        os << "[INFO] --------------------   low speed CAN   -----------------------" << std::endl;
-        printCan(os, "LSCAN#", lsCanInterfaces, lsCanFilters, lsCanWakeUp, lsCanKeepAwake, lsCanNml);
+    for (const auto* group : {&HS_CAN_GROUP, &LS_CAN_GROUP}) {
+        if (hasBusType(group->bus, group->subType)) printGroup(os, *group, true);
     }
     if (hasBusType(BUSID_MOST150, BUSSUBTYPE_NONE)) {
         os << "[INFO] --------------------       MOST150       -----------------------" << std::endl;
@@ -280,21 +211,9 @@ std::ostream& FPGATotalConfigFiles::print(std::ostream& os) const {
         os << "[INFO] --------------------       FlexRay       -----------------------" << std::endl;
         os << flexRayConfig << std::endl;
     }
-    if (hasBusType(BUSID_LIN, BUSSUBTYPE_NONE)) {
-        // The NML groups of LIN and serial are not printed.
-        os << "[INFO] --------------------         LIN         -----------------------" << std::endl;
-        printGroups(os, "Wake-Up: ", linWakeUp);
-        printGroups(os, "Keep-Awake: ", linKeepAwake);
-        for (size_t i = 0; i < linInterfaces.size(); ++i)
-            os << "[INFO] LIN #" << std::dec << i << ": " << linInterfaces[i] << std::endl;
-    }
-    if (hasBusType(BUSID_SERIAL, BUSSUBTYPE_NONE)) {
-        os << "[INFO] --------------------       Serial        -----------------------" << std::endl;
-        printGroups(os, "Wake-Up: ", serialWakeUp);
-        printGroups(os, "Keep-Awake: ", serialKeepAwake);
-        for (size_t i = 0; i < serialInterfaces.size(); ++i)
-            os << "[INFO] Serial#" << std::dec << i << ": " << serialInterfaces[i] << std::endl;
-    }
+    // The NML groups of LIN and serial are not printed.
+    if (hasBusType(LIN_GROUP.bus, LIN_GROUP.subType)) printGroup(os, LIN_GROUP, false);
+    if (hasBusType(SERIAL_GROUP.bus, SERIAL_GROUP.subType)) printGroup(os, SERIAL_GROUP, false);
     if (hasBusType(BUSID_ANALOG, BUSSUBTYPE_NONE)) {
         os << "[INFO] --------------------       Analog        -----------------------" << std::endl;
         os << analogConfig << std::endl;
@@ -311,6 +230,6 @@ std::ostream& FPGATotalConfigFiles::print(std::ostream& os) const {
         os << "[INFO] --------------------       Ethernet Spy    -----------------------" << std::endl;
         os << ethernetSpyChannels << std::endl;
     }
-    os << "[INFO] ==================== End of configuration ====================" << std::endl;
+    ConfigFileBase::printFooter(os);
     return os;
 }

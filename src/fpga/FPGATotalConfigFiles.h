@@ -13,11 +13,12 @@
 #include <vector>
 
 #include "fpga/FPGAConfigFile.h"
+#include "fpga/ModuleBuses.h"
 
-class FPGATotalConfigFiles {
+class FPGATotalConfigFiles : public ModuleBuses {
 public:
     FPGATotalConfigFiles();
-    virtual ~FPGATotalConfigFiles();
+    virtual ~FPGATotalConfigFiles() = default;
     FPGATotalConfigFiles(const FPGATotalConfigFiles&) = delete;
     FPGATotalConfigFiles& operator=(const FPGATotalConfigFiles&) = delete;
 
@@ -35,37 +36,14 @@ public:
     std::vector<std::unique_ptr<FPGAConfigFile>> configFiles;
     // Every loaded module file was valid.
     bool valid = true;
-    AnalogConfig analogConfig;
+    // Besides the ModuleBuses members (the analog, digital, FlexRay, CAN, LIN and serial
+    // records, the MOST and ECL presence flags):
     // Its logging flag, node class and container id mean something only while eclPresent.
     ECLConfig eclConfig;
-    bool eclPresent = false;
-    FlexRayConfig flexRayConfig;
-    bool most150Present = false;
-    bool most25Present = false;
     // The one MOST record: a MOST25 module sets its MOSTConfig part only.
     MOST150Config mostConfig;
-    std::vector<canInterface_t> hsCanInterfaces;
-    CanFilterLists hsCanFilters;
-    WakeUpConfig hsCanWakeUp;
-    WakeUpConfig hsCanKeepAwake;
-    WakeUpConfig hsCanNml;
-    std::vector<canInterface_t> lsCanInterfaces;
-    CanFilterLists lsCanFilters;
-    WakeUpConfig lsCanWakeUp;
-    WakeUpConfig lsCanKeepAwake;
-    WakeUpConfig lsCanNml;
     // Channel of the remote-control interface; meaningful only while rcSelected.
     uint8_t rcChannel = 0;
-    WakeUpConfig linWakeUp;
-    WakeUpConfig linKeepAwake;
-    WakeUpConfig linNml;
-    std::vector<linInterface_t> linInterfaces;
-    WakeUpConfig serialKeepAwake;
-    WakeUpConfig serialWakeUp;
-    WakeUpConfig serialNml;
-    std::vector<serialInterface_t> serialInterfaces;
-    DigitalInConfig digitalInConfig;
-    DigitalOutConfig digitalOutConfig;
     std::vector<EthernetSpyConfigFile::ethSpyChannel_t> ethernetSpyChannels;
     bool rcActivated = false;
     bool rcSelected = false;

@@ -6,8 +6,6 @@ using namespace ModuleDefaults;
 
 FPGAX12CanFdMiscConfigFile::FPGAX12CanFdMiscConfigFile() : FPGAConfigFile(CC_FPGAX12CANFD_MISC) {}
 
-FPGAX12CanFdMiscConfigFile::~FPGAX12CanFdMiscConfigFile() = default;
-
 void FPGAX12CanFdMiscConfigFile::setDefaults() {
     noLowSpeedCan(*this);
     serial(*this, 2, {{0, 1}}, {{0, 1}});

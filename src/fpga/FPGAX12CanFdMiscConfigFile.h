@@ -7,7 +7,6 @@ class FPGAX12CanFdMiscConfigFile : public FPGAConfigFile {
 public:
     // Reads the module file of class CC_FPGAX12CANFD_MISC (see FPGAConfigFile).
     FPGAX12CanFdMiscConfigFile();
-    ~FPGAX12CanFdMiscConfigFile() override;
     // The model's default bus layout; only the buses it names change.
     void setDefaults() override;
 };

@@ -6,8 +6,6 @@ using namespace ModuleDefaults;
 
 FPGAX1ConfigFile::FPGAX1ConfigFile() : FPGAConfigFile(CC_FPGAX1) {}
 
-FPGAX1ConfigFile::~FPGAX1ConfigFile() = default;
-
 void FPGAX1ConfigFile::setDefaults() {
     highSpeedCan(*this, 0, 8, {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}});
     noLowSpeedCan(*this);

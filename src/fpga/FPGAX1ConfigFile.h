@@ -7,7 +7,6 @@ class FPGAX1ConfigFile : public FPGAConfigFile {
 public:
     // Reads the module file of class CC_FPGAX1 (see FPGAConfigFile).
     FPGAX1ConfigFile();
-    ~FPGAX1ConfigFile() override;
     // The model's default bus layout; only the buses it names change.
     void setDefaults() override;
 };

@@ -6,8 +6,6 @@ using namespace ModuleDefaults;
 
 FPGAX20LINConfigFile::FPGAX20LINConfigFile() : FPGAConfigFile(CC_FPGAX20LIN) {}
 
-FPGAX20LINConfigFile::~FPGAX20LINConfigFile() = default;
-
 void FPGAX20LINConfigFile::setDefaults() {
     highSpeedCan(*this, 0, 1, {{0, 0}});
     lowSpeedCan(*this, 1, 1, {{1, 1}});

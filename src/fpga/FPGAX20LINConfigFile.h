@@ -7,7 +7,6 @@ class FPGAX20LINConfigFile : public FPGAConfigFile {
 public:
     // Reads the module file of class CC_FPGAX20LIN (see FPGAConfigFile).
     FPGAX20LINConfigFile();
-    ~FPGAX20LINConfigFile() override;
     // The model's default bus layout; only the buses it names change.
     void setDefaults() override;
 };

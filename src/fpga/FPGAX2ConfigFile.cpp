@@ -6,8 +6,6 @@ using namespace ModuleDefaults;
 
 FPGAX2ConfigFile::FPGAX2ConfigFile() : FPGAConfigFile(CC_FPGAX2) {}
 
-FPGAX2ConfigFile::~FPGAX2ConfigFile() = default;
-
 void FPGAX2ConfigFile::setDefaults() {
     highSpeedCan(*this, 0, 2, {{0, 0}, {1, 1}});
     noLowSpeedCan(*this);

@@ -7,7 +7,6 @@ class FPGAX2ConfigFile : public FPGAConfigFile {
 public:
     // Reads the module file of class CC_FPGAX2 (see FPGAConfigFile).
     FPGAX2ConfigFile();
-    ~FPGAX2ConfigFile() override;
     // The model's default bus layout; only the buses it names change.
     void setDefaults() override;
 };

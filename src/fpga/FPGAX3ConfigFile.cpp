@@ -6,8 +6,6 @@ using namespace ModuleDefaults;
 
 FPGAX3ConfigFile::FPGAX3ConfigFile() : FPGAConfigFile(CC_FPGAX3) {}
 
-FPGAX3ConfigFile::~FPGAX3ConfigFile() = default;
-
 void FPGAX3ConfigFile::setDefaults() {
     highSpeedCan(*this, 0, 2, {{0, 0}, {1, 1}});
     // No low-speed interface, but channel 2 still wakes and keeps awake.

@@ -7,7 +7,6 @@ class FPGAX3ConfigFile : public FPGAConfigFile {
 public:
     // Reads the module file of class CC_FPGAX3 (see FPGAConfigFile).
     FPGAX3ConfigFile();
-    ~FPGAX3ConfigFile() override;
     // The model's default bus layout; only the buses it names change.
     void setDefaults() override;
 };

@@ -6,8 +6,6 @@ using namespace ModuleDefaults;
 
 FPGAX4CanFdMiscConfigFile::FPGAX4CanFdMiscConfigFile() : FPGAConfigFile(CC_FPGAX4CANFD_MISC) {}
 
-FPGAX4CanFdMiscConfigFile::~FPGAX4CanFdMiscConfigFile() = default;
-
 void FPGAX4CanFdMiscConfigFile::setDefaults() {
     noLowSpeedCan(*this);
     lin(*this, 2, {{0, 0}, {1, 1}});

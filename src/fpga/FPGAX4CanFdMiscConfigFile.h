@@ -7,7 +7,6 @@ class FPGAX4CanFdMiscConfigFile : public FPGAConfigFile {
 public:
     // Reads the module file of class CC_FPGAX4CANFD_MISC (see FPGAConfigFile).
     FPGAX4CanFdMiscConfigFile();
-    ~FPGAX4CanFdMiscConfigFile() override;
     // The model's default bus layout; only the buses it names change.
     void setDefaults() override;
 };

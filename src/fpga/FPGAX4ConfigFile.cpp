@@ -6,8 +6,6 @@ using namespace ModuleDefaults;
 
 FPGAX4ConfigFile::FPGAX4ConfigFile() : FPGAConfigFile(CC_FPGAX4) {}
 
-FPGAX4ConfigFile::~FPGAX4ConfigFile() = default;
-
 void FPGAX4ConfigFile::setDefaults() {
     highSpeedCan(*this, 0, 4, {{0, 0}, {1, 1}, {2, 2}, {3, 3}});
     noLowSpeedCan(*this);

@@ -7,7 +7,6 @@ class FPGAX4ConfigFile : public FPGAConfigFile {
 public:
     // Reads the module file of class CC_FPGAX4 (see FPGAConfigFile).
     FPGAX4ConfigFile();
-    ~FPGAX4ConfigFile() override;
     // The model's default bus layout; only the buses it names change.
     void setDefaults() override;
 };

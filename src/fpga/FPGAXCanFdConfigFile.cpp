@@ -1,5 +1,3 @@
 #include "fpga/FPGAXCanFdConfigFile.h"
 
 FPGAXCanFdConfigFile::FPGAXCanFdConfigFile() : FPGAConfigFile(CC_FPGAXCFD) {}
-
-FPGAXCanFdConfigFile::~FPGAXCanFdConfigFile() = default;

@@ -7,5 +7,4 @@ class FPGAXCanFdConfigFile : public FPGAConfigFile {
 public:
     // Reads the module file of class CC_FPGAXCFD (see FPGAConfigFile).
     FPGAXCanFdConfigFile();
-    ~FPGAXCanFdConfigFile() override;
 };

@@ -6,8 +6,6 @@ using namespace ModuleDefaults;
 
 FPGAXFRConfigFile::FPGAXFRConfigFile() : FPGAConfigFile(CC_FPGAXFR) {}
 
-FPGAXFRConfigFile::~FPGAXFRConfigFile() = default;
-
 void FPGAXFRConfigFile::setDefaults() {
     flexRayConfig.setDefaults();
 }

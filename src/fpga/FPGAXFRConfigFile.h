@@ -7,7 +7,6 @@ class FPGAXFRConfigFile : public FPGAConfigFile {
 public:
     // Reads the module file of class CC_FPGAXFR (see FPGAConfigFile).
     FPGAXFRConfigFile();
-    ~FPGAXFRConfigFile() override;
     // The model's default bus layout; only the buses it names change.
     void setDefaults() override;
 };

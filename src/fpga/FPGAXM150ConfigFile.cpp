@@ -6,8 +6,6 @@ using namespace ModuleDefaults;
 
 FPGAXM150ConfigFile::FPGAXM150ConfigFile() : FPGAConfigFile(CC_FPGAXM150) {}
 
-FPGAXM150ConfigFile::~FPGAXM150ConfigFile() = default;
-
 void FPGAXM150ConfigFile::setDefaults() {
     most150Config.setDefaults();
     eclConfig.setDefaults();

@@ -8,7 +8,6 @@ class FPGAXM150ConfigFile : public FPGAConfigFile {
 public:
     // Reads the module file of class CC_FPGAXM150 (see FPGAConfigFile).
     FPGAXM150ConfigFile();
-    ~FPGAXM150ConfigFile() override;
     // The model's default bus layout; only the buses it names change.
     void setDefaults() override;
 };

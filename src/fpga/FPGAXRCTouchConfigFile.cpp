@@ -2,6 +2,4 @@
 
 FPGAXRCTouchConfigFile::FPGAXRCTouchConfigFile() : FPGAConfigFile(CC_FPGAXRCTOUCH) {}
 
-FPGAXRCTouchConfigFile::~FPGAXRCTouchConfigFile() = default;
-
 void FPGAXRCTouchConfigFile::setDefaults() {}

@@ -7,7 +7,6 @@ class FPGAXRCTouchConfigFile : public FPGAConfigFile {
 public:
     // Reads the module file of class CC_FPGAXRCTOUCH (see FPGAConfigFile).
     FPGAXRCTouchConfigFile();
-    ~FPGAXRCTouchConfigFile() override;
     // Changes nothing.
     void setDefaults() override;
 };

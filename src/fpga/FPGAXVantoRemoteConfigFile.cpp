@@ -6,8 +6,6 @@ using namespace ModuleDefaults;
 
 FPGAXVantoRemoteConfigFile::FPGAXVantoRemoteConfigFile() : FPGAConfigFile(CC_FPGAXVANTOREMOTE) {}
 
-FPGAXVantoRemoteConfigFile::~FPGAXVantoRemoteConfigFile() = default;
-
 void FPGAXVantoRemoteConfigFile::setDefaults() {
     highSpeedCan(*this, 0, 2, {{0, 0}, {1, 1}});
     noLowSpeedCan(*this);

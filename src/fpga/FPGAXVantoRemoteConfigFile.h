@@ -7,7 +7,6 @@ class FPGAXVantoRemoteConfigFile : public FPGAConfigFile {
 public:
     // Reads the module file of class CC_FPGAXVANTOREMOTE (see FPGAConfigFile).
     FPGAXVantoRemoteConfigFile();
-    ~FPGAXVantoRemoteConfigFile() override;
     // The model's default bus layout; only the buses it names change.
     void setDefaults() override;
 };

@@ -2,6 +2,4 @@
 
 FPGAXVantoTouchConfigFile::FPGAXVantoTouchConfigFile() : FPGAConfigFile(CC_FPGAXVANTOTOUCH) {}
 
-FPGAXVantoTouchConfigFile::~FPGAXVantoTouchConfigFile() = default;
-
 void FPGAXVantoTouchConfigFile::setDefaults() {}

@@ -7,7 +7,6 @@ class FPGAXVantoTouchConfigFile : public FPGAConfigFile {
 public:
     // Reads the module file of class CC_FPGAXVANTOTOUCH (see FPGAConfigFile).
     FPGAXVantoTouchConfigFile();
-    ~FPGAXVantoTouchConfigFile() override;
     // Changes nothing.
     void setDefaults() override;
 };

@@ -6,8 +6,6 @@ using namespace ModuleDefaults;
 
 FPGAYAEth100ConfigFile::FPGAYAEth100ConfigFile() : FPGAConfigFile(CC_FPGAY_A_ETH100) {}
 
-FPGAYAEth100ConfigFile::~FPGAYAEth100ConfigFile() = default;
-
 void FPGAYAEth100ConfigFile::setDefaults() {
     addAnalogInterfaces(analogConfig, 2);
     digitalInConfig.setDefaults();

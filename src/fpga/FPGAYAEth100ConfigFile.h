@@ -7,7 +7,6 @@ class FPGAYAEth100ConfigFile : public FPGAConfigFile {
 public:
     // Reads the module file of class CC_FPGAY_A_ETH100 (see FPGAConfigFile).
     FPGAYAEth100ConfigFile();
-    ~FPGAYAEth100ConfigFile() override;
     // The model's default bus layout; only the buses it names change.
     void setDefaults() override;
 };

@@ -1,5 +1,3 @@
 #include "fpga/FPGAYAEth100PlusConfigFile.h"
 
 FPGAYAEth100PlusConfigFile::FPGAYAEth100PlusConfigFile() : FPGAConfigFile(CC_FPGAY_A_ETH100_PLUS) {}
-
-FPGAYAEth100PlusConfigFile::~FPGAYAEth100PlusConfigFile() = default;

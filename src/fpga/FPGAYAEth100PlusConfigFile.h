@@ -8,5 +8,4 @@ class FPGAYAEth100PlusConfigFile : public FPGAConfigFile {
 public:
     // Reads the module file of class CC_FPGAY_A_ETH100_PLUS (see FPGAConfigFile).
     FPGAYAEth100PlusConfigFile();
-    ~FPGAYAEth100PlusConfigFile() override;
 };

@@ -2,6 +2,4 @@
 
 FPGAYTraceCollectorConfigFile::FPGAYTraceCollectorConfigFile() : FPGAConfigFile(CC_FPGAY_TRACE_COLLECTOR) {}
 
-FPGAYTraceCollectorConfigFile::~FPGAYTraceCollectorConfigFile() = default;
-
 void FPGAYTraceCollectorConfigFile::setDefaults() {}

@@ -7,7 +7,6 @@ class FPGAYTraceCollectorConfigFile : public FPGAConfigFile {
 public:
     // Reads the module file of class CC_FPGAY_TRACE_COLLECTOR (see FPGAConfigFile).
     FPGAYTraceCollectorConfigFile();
-    ~FPGAYTraceCollectorConfigFile() override;
     // Changes nothing.
     void setDefaults() override;
 };

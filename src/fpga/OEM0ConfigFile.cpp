@@ -6,8 +6,6 @@ using namespace ModuleDefaults;
 
 OEM0ConfigFile::OEM0ConfigFile() : FPGAConfigFile(CC_OEM0) {}
 
-OEM0ConfigFile::~OEM0ConfigFile() = default;
-
 void OEM0ConfigFile::setDefaults() {
     most150Config.setDefaults();
     eclConfig.setDefaults();

@@ -8,7 +8,6 @@ class OEM0ConfigFile : public FPGAConfigFile {
 public:
     // Reads the module file of class CC_OEM0 (see FPGAConfigFile).
     OEM0ConfigFile();
-    ~OEM0ConfigFile() override;
     // The model's default bus layout; only the buses it names change.
     void setDefaults() override;
 };

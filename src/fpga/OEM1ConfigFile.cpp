@@ -6,8 +6,6 @@ using namespace ModuleDefaults;
 
 OEM1ConfigFile::OEM1ConfigFile() : FPGAConfigFile(CC_OEM1) {}
 
-OEM1ConfigFile::~OEM1ConfigFile() = default;
-
 void OEM1ConfigFile::setDefaults() {
     most25Config.setDefaults();
     flexRayConfig.setDefaults();

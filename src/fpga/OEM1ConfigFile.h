@@ -8,7 +8,6 @@ class OEM1ConfigFile : public FPGAConfigFile {
 public:
     // Reads the module file of class CC_OEM1 (see FPGAConfigFile).
     OEM1ConfigFile();
-    ~OEM1ConfigFile() override;
     // The model's default bus layout; only the buses it names change.
     void setDefaults() override;
 };

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iostream>
 #include <sys/stat.h>
 
 #include "platform/util/LogUtil.h"
@@ -56,9 +55,9 @@ bool ConfigFileAdmin::configFileExists(const char* path) const {
     struct stat64 st {};
     if (path && ::stat64(path, &st) == 0) return true;
     int err = errno;
-    std::cerr << "[ERROR] configuration: Cannot open the required configuration file " << (path ? path : "")
-              << std::endl;
-    std::cerr << "[ERROR] configuration: " << std::strerror(err) << std::endl;
+    LogLine::plain(LogLevel::Error) << "configuration: Cannot open the required configuration file "
+                                    << (path ? path : "");
+    LogLine::plain(LogLevel::Error) << "configuration: " << std::strerror(err);
     return false;
 }
 
@@ -93,7 +92,7 @@ void ConfigFileAdmin::readIndexFile(bool device) {
         valid = false;
     } else {
         parseFile(path, location, "CFA", false, [](const std::string& message) {
-            std::cerr << "[ERROR] XML parsing failed: " << message << std::endl;
+            LogLine::plain(LogLevel::Error) << "XML parsing failed: " << message;
         });
     }
     if (valid) return;
@@ -102,7 +101,7 @@ void ConfigFileAdmin::readIndexFile(bool device) {
     infos.clear();
     fileLines->push_back(device ? "Invalid device configuration file, using defaults."
                                 : "Invalid firmware configuration file, using defaults.");
-    std::cerr << "[ERROR] invalid configuration file \"" << path << "\"" << std::endl;
+    LogLine::plain(LogLevel::Error) << "invalid configuration file \"" << path << "\"";
 }
 
 bool ConfigFileAdmin::ConfigClassParser::parse(const XMLCh* text) {
@@ -165,7 +164,7 @@ void ConfigFileAdmin::getFWComponentNames(std::vector<std::string>& names) const
 }
 
 void ConfigFileAdmin::print(std::ostream& out) const {
-    out << "[INFO] ==================== Configuration meta data ==================" << std::endl;
+    printBanner(out, "==================== Configuration meta data ==================");
     out << "[INFO] XSD version: " << xsdVersion << std::endl;
     out << "[INFO]" << std::endl;
     out << "[INFO] -------------------- Device Configuration ---------------------" << std::endl;
@@ -185,5 +184,5 @@ void ConfigFileAdmin::print(std::ostream& out) const {
         out << ' ' << fwComponentNames[i];
     }
     out << std::endl;
-    out << "[INFO] ==================== End of configuration ====================" << std::endl;
+    printFooter(out);
 }

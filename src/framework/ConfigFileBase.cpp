@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <iconv.h>
+#include <iostream>
 #include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,6 +92,15 @@ public:
 private:
     std::string data;
 };
+
+// The utility library's hexdump of bytes (16 a line, offsets from 0, with the characters), one
+// plain debug line per dump line: "[DEBUG] " + label + " 0000: ...".
+void logHexdump(const std::string& bytes, const char* label) {
+    std::ostringstream dump;
+    hexdump(dump, bytes.data(), bytes.size(), label, 16, 0, true);
+    std::istringstream lines(dump.str());
+    for (std::string line; std::getline(lines, line);) LogLine::plain(LogLevel::Debug, std::cout) << line;
+}
 
 std::string realPath(const std::string& path) {
     char buffer[PATH_MAX];
@@ -495,7 +505,7 @@ void ConfigFileBase::startElement(const XMLCh* const, const XMLCh* const localNa
         LogLine(LogLevel::Warning, "ConfigFileBase", "startElement")
             << "parsing XML configuration: read unknown element \"" << name << "\"";
     }
-    if (rootTag && !currentElement.empty() && strcasecmp(currentElement.c_str(), rootTag) == 0) {
+    if (rootTag && !currentElement.empty() && nameIs(currentElement, rootTag)) {
         readBackupArchive(attributes);
     }
 }
@@ -585,8 +595,12 @@ void ConfigFileBase::addParsers(std::initializer_list<ParserEntry> entries) {
     }
 }
 
+bool ConfigFileBase::nameIs(const std::string& element, const char* name) {
+    return strcasecmp(element.c_str(), name) == 0;
+}
+
 bool ConfigFileBase::nameIs(const XMLCh* localName, const char* name) {
-    return strcasecmp(xmlToUtf8(localName).c_str(), name) == 0;
+    return nameIs(xmlToUtf8(localName), name);
 }
 
 std::string ConfigFileBase::toString(const XMLCh* text) {
@@ -610,6 +624,19 @@ configClass_t ConfigFileBase::getConfigClass(const char* name) {
     if (!name) return CC_NONE;
     auto it = classes.find(name);
     return it == classes.end() ? CC_NONE : it->second;
+}
+
+void ConfigFileBase::printBanner(std::ostream& out, const std::string& banner, DumpForm form) {
+    out << (form == DumpForm::Info ? "[INFO] " : "") << banner << std::endl;
+}
+
+void ConfigFileBase::printHeader(std::ostream& out, const std::string& banner, DumpForm form) const {
+    printBanner(out, banner, form);
+    out << (form == DumpForm::Info ? "[INFO] backup archive: " : "backupArchive=") << backupArchive << std::endl;
+}
+
+void ConfigFileBase::printFooter(std::ostream& out, DumpForm form) {
+    printBanner(out, "==================== End of configuration ====================", form);
 }
 
 const char* ConfigFileBase::printActive(bool active) {
@@ -643,12 +670,12 @@ bool ConfigFileBase::ChannelIDListParser::parse(const XMLCh* text) {
 bool ConfigFileBase::PasswordParser::parse(const XMLCh* text) {
     std::string stored = xmlToUtf8(text);
     if (debug >= 1) {
-        std::cout << "[DEBUG] password string encrypted: \"" << PLACEHOLDER << "\"" << std::endl;
+        LogLine::plain(LogLevel::Debug, std::cout) << "password string encrypted: \"" << PLACEHOLDER << "\"";
     }
     if (!stored.empty()) {
         DES::decrypt(stored, *target);
         if (debug >= 1) {
-            std::cout << "[DEBUG] password int    encrypted: \"" << PLACEHOLDER << "\"" << std::endl;
+            LogLine::plain(LogLevel::Debug, std::cout) << "password int    encrypted: \"" << PLACEHOLDER << "\"";
         }
     } else {
         target->clear();
@@ -660,7 +687,7 @@ bool ConfigFileBase::Utf8ToIsoConverter::parse(const XMLCh* text) {
     std::string input = xmlToUtf8(text);
     std::vector<char> output(input.size() + 1, '\0');
     if (debug >= 1) {
-        hexdump(std::cout, input.data(), input.size(), "[DEBUG] utf8", 16, 0, true);
+        logHexdump(input, "utf8");
     }
     iconv_t cd = iconv_open("ISO-8859-1", "UTF-8");
     if (cd == reinterpret_cast<iconv_t>(-1)) {
@@ -689,7 +716,7 @@ bool ConfigFileBase::Utf8ToIsoConverter::parse(const XMLCh* text) {
     }
     *target = std::string(output.data());
     if (debug >= 1) {
-        hexdump(std::cout, target->data(), target->size(), "[DEBUG] iso", 16, 0, true);
+        logHexdump(*target, "iso");
     }
     return true;
 }

@@ -161,10 +161,29 @@ public:
     // A document type declaration is refused: configuration files have none.
     void startDTD(const XMLCh* const name, const XMLCh* const publicId, const XMLCh* const systemId) override;
 
+    // The object's dump: its records between printHeader() and printFooter().
     virtual void print(std::ostream& out) const = 0;
+    // Resets what a parse fills (what stays is the class's own choice); the read calls it
+    // when the file turns out invalid.
     virtual void setDefaults() = 0;
+    // Creates the validating reader with this object as its handlers. The base constructor
+    // calls its own version; an override only takes effect when called again.
     virtual void initXMLReader();
+    // Finds the class's record, then checks and parses its file; an invalid file ends in
+    // setDefaults() and an error line. A class calls it once its parser table is complete,
+    // at the end of its constructor or init().
     virtual void readConfigFile();
+
+    // The frame of every dump. Usual form: each line starts with "[INFO] ", the archive line
+    // is "backup archive: " and the name. Plain form (the general and notification dumps):
+    // no prefix, the archive line is "backupArchive=" and the name.
+    enum class DumpForm { Info, Plain };
+    // The banner line ("==================== LIN configuration ==================").
+    static void printBanner(std::ostream& out, const std::string& banner, DumpForm form = DumpForm::Info);
+    // The banner line, then the backup archive line.
+    void printHeader(std::ostream& out, const std::string& banner, DumpForm form = DumpForm::Info) const;
+    // "==================== End of configuration ====================".
+    static void printFooter(std::ostream& out, DumpForm form = DumpForm::Info);
 
     bool isValid() const { return valid; }
     configClass_t getConfigClassOf() const { return configClass; }
@@ -173,6 +192,11 @@ public:
     [[noreturn]] void throwParseException(const char* message);
     void assureFileExistenceAndContent(const std::string& path);
     void readBackupArchive(const xercesc::Attributes& attributes);
+
+    // Whether an element name equals name without regard to ASCII case, as the parser table
+    // compares names; the second form takes the local name of a SAX handler.
+    static bool nameIs(const std::string& element, const char* name);
+    static bool nameIs(const XMLCh* localName, const char* name);
 
     // Directory overrides; a relative directory is taken from the working directory at the
     // call. An empty text removes the override.
@@ -227,8 +251,6 @@ protected:
     void addParsers(std::initializer_list<ParserEntry> entries);
     // Marks an element whose text is a secret: it never reaches the log.
     void markSecret(const char* name) { secretElements.insert(name); }
-    // Local name of a SAX name, compared without regard to case.
-    static bool nameIs(const XMLCh* localName, const char* name);
     // Parser text of the current element as a char string (for subclass handlers).
     static std::string toString(const XMLCh* text);
 

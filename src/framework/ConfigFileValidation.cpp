@@ -7,33 +7,26 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "framework/ConfigClassTable.h"
 #include "framework/ConfigFileAdmin.h"
 #include "platform/util/FileUtil.h"
 #include "platform/util/LogUtil.h"
 
 namespace {
-const char* kAdminInvalidLine =
-    "[ERROR] configuration cannot be validated, configuration file admin isn't valid itself.";
+const char* kAdminInvalidText = "configuration cannot be validated, configuration file admin isn't valid itself.";
 
-// Verdict on an existing file of a class for which the factory builds no object.
+// Verdict on an existing file of a class for which the factory builds no object: the fixed
+// verdict of the class's row; 75 is refused and higher numbers pass.
 bool verdictWithoutObject(configClass_t cls, const std::string& path) {
-    switch (static_cast<unsigned>(cls)) {
-    case CC_NONE:
-    case CC_CLASS:
-    case CC_DIAGSEQUENCE:
-    case CC_DIAG_CFG:
-    case CC_SERVICE:
-    case CC_COUNT: return false;
-    case CC_CHANNEL_MAPPING:
-    case CC_DBC:
-    case CC_FPGAYN_A_ETH100_PLUS: return true;
-    default:
-        if (cls > CC_COUNT) return true;
+    const ConfigClassRow* row = configClassRow(cls);
+    if (!row) return cls != CC_COUNT;
+    if (row->kind == ConfigObjectKind::NotBuiltYet) {
         // A class whose reader is not part of this library cannot vouch for its file.
         LogLine(LogLevel::Error, "CFA", "isValidConfigFile")
             << "no configuration object for " << cls << ", cannot validate " << path;
         return false;
     }
+    return row->validWithoutObject;
 }
 }  // namespace
 
@@ -42,7 +35,7 @@ bool ConfigFileAdmin::isValidConfigFile(const ConfigFileInfo& info) const {
         (info.instanceDirectory.empty() ? std::string(ConfigFileInfo::DEF_XML_DIR) : info.instanceDirectory) +
         info.instance;
     if (debug != 0) {
-        std::cout << "[DEBUG] isValidConfigFile(): validating " << path << std::endl;
+        LogLine::plain(LogLevel::Debug, std::cout) << "isValidConfigFile(): validating " << path;
     }
     // Only a path holding nothing at all counts as missing: a link that leads nowhere (a
     // medium not mounted) is never replaced by the default copy, so its read fails.
@@ -79,7 +72,7 @@ bool ConfigFileAdmin::validateConfiguration(const char* dir) const {
         return false;
     }
     if (!valid) {
-        std::cout << kAdminInvalidLine << std::endl;
+        LogLine(LogLevel::Error, "", "") << kAdminInvalidText;
         return false;
     }
     std::string directory(dir);
@@ -105,7 +98,7 @@ void ConfigFileAdmin::getInvalidConfigFiles(std::vector<std::string>& names) con
     if (!valid) {
         names.push_back(DEF_DEVICE_CONFIG_FILE);
         names.push_back(DEF_FIRMWARE_CONFIG_FILE);
-        std::cout << kAdminInvalidLine << std::endl;
+        LogLine(LogLevel::Error, "", "") << kAdminInvalidText;
     }
     for (const auto* infos : {&deviceFileInfos, &firmwareFileInfos}) {
         for (const auto& entry : *infos) {

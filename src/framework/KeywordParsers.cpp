@@ -13,7 +13,7 @@ bool keywordMatches(const std::string& text, const char* keyword) {
 
 void KeywordLog::writeError(const std::string& text) const {
     if (style == Plain) {
-        std::cerr << "[ERROR] " << errorText << text << errorSuffix << std::endl;
+        LogLine::plain(LogLevel::Error) << errorText << text << errorSuffix;
     } else {
         LogLine(LogLevel::Error, logClass, logMethod) << errorText << text << errorSuffix;
     }
@@ -22,7 +22,7 @@ void KeywordLog::writeError(const std::string& text) const {
 void KeywordLog::writeDebug(const std::string& text) const {
     if (!debugText) return;
     if (style == Plain) {
-        std::cout << "[DEBUG] " << debugText << text << debugSuffix << std::endl;
+        LogLine::plain(LogLevel::Debug, std::cout) << debugText << text << debugSuffix;
     } else {
         LogLine(LogLevel::Debug, logClass, logMethod) << debugText << text << debugSuffix;
     }

@@ -125,7 +125,7 @@ public:
             uint16_t value = 0;
             in >> std::hex >> value;
             if (in.fail()) {
-                std::cerr << "[ERROR] failed to parse hex value" << std::endl;
+                LogLine::plain(LogLevel::Error) << "failed to parse hex value";
             } else {
                 target->push_back(static_cast<T>(value & 0xFF));
             }

@@ -199,14 +199,11 @@ TEST_F(AnalogFileTest, DumpOfTwoChannels) {
     EXPECT_EQ(hex.str(),
               "[INFO] ==================== Analog configuration ==================\n"
               "[INFO] backup archive: archive-1.tgz\n"
-              "[INFO] [INFO] Analog#0: \"Oil pressure\", channel=3, not active, containerId=7, canId=256, canType=" +
-                  printed(CT_EXTENDED) + ", pseudoId=8, pseudoName=AnalogCAN, direction=" + printed(MessageBase::out) +
-                  ", sampling interval=2000\u00b5s\n"
-                  "[INFO] Analog#1: \"Analog\", channel=1, active, containerId=4294967295, canId=0, canType=" +
-                  printed(CT_STANDARD) +
-                  ", pseudoId=4294967295, pseudoName=noChannel, direction=" + printed(MessageBase::in) +
-                  ", sampling interval=10000\u00b5s\n"
-                  "[INFO] ==================== End of configuration ====================\n");
+              "[INFO] [INFO] Analog#0: \"Oil pressure\", channel=3, not active, containerId=7, canId=256, "
+              "canType=extended, pseudoId=8, pseudoName=AnalogCAN, direction=out, sampling interval=2000\u00b5s\n"
+              "[INFO] Analog#1: \"Analog\", channel=1, active, containerId=4294967295, canId=0, canType=standard, "
+              "pseudoId=4294967295, pseudoName=noChannel, direction=in, sampling interval=10000\u00b5s\n"
+              "[INFO] ==================== End of configuration ====================\n");
 }
 
 TEST_F(AnalogFileTest, DumpOfNoChannel) {
@@ -218,14 +215,6 @@ TEST_F(AnalogFileTest, DumpOfNoChannel) {
               "[INFO] backup archive: \n"
               "[INFO] \n"
               "[INFO] ==================== End of configuration ====================\n");
-}
-
-TEST_F(AnalogFileTest, SampleInstanceReadsCleanly) {
-    config.copySample("Analog.xml");
-    auto file = read<AnalogConfigFile>();
-    EXPECT_TRUE(file->valid);
-    EXPECT_TRUE(log.empty()) << log.front();
-    EXPECT_FALSE(file->analogConfig.channels.empty());
 }
 
 TEST(AnalogRecords, FieldWiseConstructorTakesActiveBeforeName) {

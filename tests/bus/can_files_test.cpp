@@ -137,34 +137,6 @@ TEST_F(CanFilterTest, FirstChannelIsTheSmallestOfferedChannel) {
 // ---------------------------------------------------------------------------------------
 // High-speed CAN file
 
-TEST_F(HsCanFileTest, SampleFileDump) {
-    writeSample(HS_CAN_CLASS);
-    auto file = read<HighSpeedCanConfigFile>();
-    ASSERT_TRUE(file->valid);
-    EXPECT_TRUE(linesStartingWith(log, "[ERROR]").empty());
-    EXPECT_EQ(dump(*file),
-              "[INFO] ==================== High speed CAN configuration ==================\n"
-              "[INFO] backup archive: backup-2026-03-14.tar.gz\n"
-              "[INFO] name=\"Powertrain\", channel=0, channelID=0, active, baudRate=500000, highSpeed=true, "
-              "acknowledge=false, btrMode=false, BTR0=0, BTR1=0, canfd=active, canfdDataBaudrate=2000000, "
-              "canfdVersion=ISO, qmd=not active, maxErrorFrames=10, baseClock=0, containerID=1\n"
-              "[INFO] name=\"Chassis\", channel=1, channelID=1, active, baudRate=500000, highSpeed=true, "
-              "acknowledge=true, btrMode=false, BTR0=0, BTR1=0, canfd=not active, canfdDataBaudrate=500000, "
-              "canfdVersion=ISO, qmd=not active, maxErrorFrames=10, baseClock=0, containerID=2\n"
-              "[INFO] name=\"Body\", channel=2, channelID=2, active, baudRate=125000, highSpeed=true, "
-              "acknowledge=false, btrMode=true, BTR0=3, BTR1=28, canfd=not active, canfdDataBaudrate=500000, "
-              "canfdVersion=ISO, qmd=not active, maxErrorFrames=20, baseClock=0, containerID=3\n"
-              "[INFO] name=\"Diagnosis\", channel=3, channelID=3, not active, baudRate=500000, highSpeed=true, "
-              "acknowledge=false, btrMode=false, BTR0=0, BTR1=0, canfd=not active, canfdDataBaudrate=500000, "
-              "canfdVersion=ISO, qmd=active, maxErrorFrames=10, baseClock=0, containerID=4294967295\n"
-              "[INFO] Filters: [active: channel=0, id=0x100; channel=0, id=0x101; channel=0, id=0x600] "
-              "[inactive: channel=2, id=0x400]\n"
-              "[INFO] keep awake: active channels: \n"
-              "[INFO] wake up: active channels: \n"
-              "[INFO] nml: active channels: \n"
-              "[INFO] ==================== End of configuration ====================\n");
-}
-
 TEST_F(HsCanFileTest, BitTimingAndCanFdSettings) {
     write(HS_CAN_CLASS,
           channel("<channelID>4</channelID><name>FD</name><btrMode>true</btrMode><BTR0>1</BTR0><BTR1>4294967295</BTR1>"
@@ -373,22 +345,12 @@ TEST_F(HsCanFileTest, ChildrenOfAChannelComeInAnyOrder) {
 // ---------------------------------------------------------------------------------------
 // Low-speed CAN file
 
-TEST_F(LsCanFileTest, SampleFileDump) {
+TEST_F(LsCanFileTest, SampleRemoteControlChannel) {
+    // The dump (the golden one) names the remote control, not its channel.
     writeSample(LS_CAN_CLASS);
     auto file = read<LowSpeedCanConfigFile>();
     ASSERT_TRUE(file->valid);
-    EXPECT_EQ(dump(*file),
-              "[INFO] ==================== Low speed CAN configuration ==================\n"
-              "[INFO] backup archive: backup-2026-03-14.tar.gz\n"
-              "[INFO] name=\"Comfort\", channel=0, channelID=0, active, baudRate=100000, highSpeed=false, "
-              "acknowledge=false, btrMode=false, BTR0=0, BTR1=0, canfd=not active, canfdDataBaudrate=100000, "
-              "canfdVersion=ISO, qmd=not active, maxErrorFrames=10, baseClock=0, containerID=11\n"
-              "[INFO] Filters: [active: channel=0, id=0x500]\n"
-              "[INFO] Remote control selected and activated\n"
-              "[INFO] keep awake: active channels: \n"
-              "[INFO] wake up: active channels: \n"
-              "[INFO] nml: active channels: \n"
-              "[INFO] ==================== End of configuration ====================\n");
+    EXPECT_TRUE(file->rcSelected);
     EXPECT_EQ(file->rcChannel, 1);
 }
 
@@ -502,26 +464,6 @@ TEST_F(LsCanFileTest, LowSpeedFileHasNoCanFdElements) {
 
 // ---------------------------------------------------------------------------------------
 // Multi-transceiver CAN file
-
-TEST_F(MtCanFileTest, SampleFileDump) {
-    writeSample(MT_CAN_CLASS);
-    auto file = read<MultiTransceiverCanConfigFile>();
-    ASSERT_TRUE(file->valid);
-    EXPECT_EQ(dump(*file),
-              "[INFO] ==================== Multi transceiver CAN configuration ==================\n"
-              "[INFO] backup archive: backup-2026-03-14.tar.gz\n"
-              "[INFO] HS CAN mode\n"
-              "[INFO] name=\"Infotainment\", channel=0, channelID=0, active, baudRate=500000, highSpeed=true, "
-              "acknowledge=false, btrMode=false, BTR0=0, BTR1=0, canfd=not active, canfdDataBaudrate=500000, "
-              "canfdVersion=ISO, qmd=not active, maxErrorFrames=10, baseClock=0, containerID=21\n"
-              "[INFO] name=\"Trailer\", channel=1, channelID=1, not active, baudRate=250000, highSpeed=true, "
-              "acknowledge=false, btrMode=false, BTR0=0, BTR1=0, canfd=not active, canfdDataBaudrate=500000, "
-              "canfdVersion=ISO, qmd=not active, maxErrorFrames=10, baseClock=0, containerID=22\n"
-              "[INFO] CAN Filters: [active: channel=0, id=0x700; channel=0, id=0x701]\n"
-              "[INFO] CAN keep awake: active channels: \n"
-              "[INFO] CAN wake up: active channels: \n"
-              "[INFO] ==================== End of configuration ====================\n");
-}
 
 TEST_F(MtCanFileTest, TransceiverModeDecidesHighOrLowSpeed) {
     struct Case {

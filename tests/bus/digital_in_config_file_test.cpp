@@ -337,8 +337,8 @@ TEST_F(DigitalInFileTest, DumpOfAModuleForm) {
           "qvzl:backupArchive=\"b.tgz\"");
     auto file = read<DigitalInConfigFile>(Channels{0, 1}, groups({{0}}), groups({{1, 2}}), true,
                                           Protocols{Channel::PROTOCOL_DIGITAL_IN}, 0, 0xFFFFFFFF, 0, 0xFFFF);
-    const std::string pseudo = ", active, containerId=4294967295, canId=0, canType=" + printed(CT_STANDARD) +
-                               ", pseudoId=4294967295, pseudoName=noChannel";
+    const std::string pseudo =
+        ", active, containerId=4294967295, canId=0, canType=standard, pseudoId=4294967295, pseudoName=noChannel";
     const std::string rest =
         ", threshold=7000 [mV], protocol=Digital In, polarity=active high, minimum wake "
         "duration=0ms, wake up line out channel=0, don't forward pulse, forward delay=10ms";
@@ -371,23 +371,16 @@ TEST_F(DigitalInFileTest, DumpOfNoChannel) {
               "[INFO] ==================== End of configuration ====================\n");
 }
 
-TEST_F(DigitalInFileTest, SampleInstanceReadsCleanly) {
-    config.copySample("DigitalIn.xml");
-    auto file = read<DigitalInConfigFile>();
-    EXPECT_TRUE(file->valid);
-    EXPECT_TRUE(log.empty()) << log.front();
-    EXPECT_FALSE(file->digitalInConfig.channels.empty());
-}
-
 TEST(DigitalInRecords, ChannelTextShowsTheIntervalInTimingModeAndTheEdgeInEdgeMode) {
     Channel c(3, "In-4", false, DIGIN_SAMPLE_TIMING, 250, DIGIN_EDGE_RISING, 3300, 8, 0x700, CT_EXTENDED, 9, "P",
               Channel::PROTOCOL_WAKE_UP_LINE, false, 40, 1, true, 200);
     std::ostringstream out;
     out << std::hex << c;
-    EXPECT_EQ(out.str(), "\"In-4\", channel=3, not active, containerId=8, canId=1792, canType=" + printed(CT_EXTENDED) +
-                             ", pseudoId=9, pseudoName=P, sample mode=timing, sample interval=250 [ms], "
-                             "threshold=3300 [mV], protocol=Wake Up Line, polarity=active low, minimum wake "
-                             "duration=40ms, wake up line out channel=1, forward pulse, forward delay=200ms");
+    EXPECT_EQ(out.str(),
+              "\"In-4\", channel=3, not active, containerId=8, canId=1792, canType=extended, "
+              "pseudoId=9, pseudoName=P, sample mode=timing, sample interval=250 [ms], "
+              "threshold=3300 [mV], protocol=Wake Up Line, polarity=active low, minimum wake "
+              "duration=40ms, wake up line out channel=1, forward pulse, forward delay=200ms");
     c.sampleMode = DIGIN_SAMPLE_EDGE;
     std::string edge = printed(c);
     EXPECT_NE(edge.find(", sample mode=edge, edge type=rising, threshold="), std::string::npos) << edge;

@@ -120,14 +120,6 @@ TEST_F(DigitalOutFileTest, DumpOfNoChannel) {
               "[INFO] ==================== End of configuration ====================\n");
 }
 
-TEST_F(DigitalOutFileTest, SampleInstanceReadsCleanly) {
-    config.copySample("DigitalOut.xml");
-    auto file = read<DigitalOutConfigFile>();
-    EXPECT_TRUE(file->valid);
-    EXPECT_TRUE(log.empty()) << log.front();
-    EXPECT_FALSE(file->digitalOutConfig.channels.empty());
-}
-
 namespace {
 class DigitalOutWithoutIndexRecordTest : public IoFileTest {
 protected:

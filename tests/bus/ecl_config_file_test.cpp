@@ -144,13 +144,6 @@ TEST_F(EclFileTest, DumpOfAStandaloneFile) {
               "[INFO] ==================== End of configuration ====================\n");
 }
 
-TEST_F(EclFileTest, SampleInstanceReadsCleanly) {
-    config.copySample("ECL.xml");
-    auto file = read<EclConfigFile>();
-    EXPECT_TRUE(file->valid);
-    EXPECT_TRUE(log.empty()) << log.front();
-}
-
 TEST(EclRecords, DefaultsHoldOneActiveGroupOfChannelZero) {
     ECLConfig ecl;
     ecl.wakeUp.addWakeUpGroup(false, 3);

@@ -187,18 +187,12 @@ TEST(FlexRayRecords, GetChannelsAppendsAndSetDefaultsKeepsNml) {
 // ---------------------------------------------------------------------------------------
 // Standalone form
 
-TEST_F(FlexRayFileTest, SampleInstanceReadsCleanly) {
+TEST_F(FlexRayFileTest, SampleRecordFlagsActivateNothingStandalone) {
+    // The sample's first channel asks for wake-up; standalone there are no groups, so the
+    // flag only gets lowered (the dump is the golden one).
     writeSample();
     auto file = read<FlexRayConfigFile>();
     EXPECT_TRUE(file->valid);
-    EXPECT_TRUE(errors().empty()) << errors().front();
-    const FlexRayConfig& fr = file->flexRayConfig;
-    ASSERT_EQ(fr.controllers.size(), 1u);
-    ASSERT_EQ(fr.controllers[0].filters.size(), 1u);
-    EXPECT_EQ(fr.controllers[0].filters[0].cycleFilter.cyclePeriod, 4);
-    EXPECT_EQ(channelIds(fr.controllers[0]), (std::vector<unsigned>{0, 1}));
-    // Standalone: no groups, so the channels' flags activate nothing.
-    EXPECT_TRUE(fr.wakeUp.groups.empty() && fr.wakeUp.channels.empty());
     EXPECT_FALSE(file->wakeUp || file->keepAwake || file->nml);
 }
 

@@ -23,24 +23,6 @@ const char* DEFAULT_RECORD_TAIL =
     ", active, baudRate=19200, version=dontcare, containerID=4294967295, samplePosition=8";
 }  // namespace
 
-TEST_F(LinFileTest, SampleFileDump) {
-    writeSample(LIN_CLASS);
-    auto file = read<LinConfigFile>();
-    ASSERT_TRUE(file->valid);
-    EXPECT_TRUE(linesStartingWith(log, "[ERROR]").empty());
-    EXPECT_EQ(dump(*file),
-              "[INFO] ==================== LIN configuration ==================\n"
-              "[INFO] backup archive: backup-2026-03-14.tar.gz\n"
-              "[INFO] name=\"Seats\", channel=0, channelID=0, active, baudRate=19200, version=2.1, "
-              "containerID=31, samplePosition=8\n"
-              "[INFO] name=\"Mirrors\", channel=0, channelID=1, active, baudRate=10417, version=2.0, "
-              "containerID=32, samplePosition=10\n"
-              "[INFO] keep awake: active channels: \n"
-              "[INFO] wake up: active channels: \n"
-              "[INFO] nml: active channels: \n"
-              "[INFO] ==================== End of configuration ====================\n");
-}
-
 TEST_F(LinFileTest, RecordFields) {
     write(LIN_CLASS, channel("<channelID>6</channelID><name>Door</name><active>false</active>"
                              "<baudRate>9600</baudRate><samplePosition>12</samplePosition>"

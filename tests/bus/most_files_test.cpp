@@ -205,17 +205,6 @@ protected:
     void SetUp() override { use(MOST25_CLASS); }
 };
 
-TEST_F(Most25FileTest, SampleInstanceReadsCleanly) {
-    writeSample();
-    auto file = read<MOST25ConfigFile>();
-    EXPECT_TRUE(file->valid);
-    EXPECT_TRUE(errors().empty()) << errors().front();
-    EXPECT_TRUE(file->mostConfig.packetChannelActive);
-    EXPECT_EQ(file->mostConfig.mdp.msgLength, 64);
-    ASSERT_EQ(file->mostConfig.mdp.filters.size(), 2u);
-    EXPECT_EQ(file->mostConfig.mdp.filters[1].target, 65535);
-}
-
 TEST_F(Most25FileTest, StandaloneReadsTheBusSettings) {
     write(
         channel("<recordNetworkStatus>false</recordNetworkStatus><controlChannelActive>0</controlChannelActive>"
@@ -352,16 +341,6 @@ class Most150FileTest : public BusFileFixture {
 protected:
     void SetUp() override { use(MOST150_CLASS); }
 };
-
-TEST_F(Most150FileTest, SampleInstanceReadsCleanly) {
-    writeSample();
-    auto file = read<MOST150ConfigFile>();
-    EXPECT_TRUE(file->valid);
-    EXPECT_TRUE(errors().empty()) << errors().front();
-    EXPECT_TRUE(file->most150Config.synchronousActive);
-    ASSERT_EQ(file->most150Config.mep.targets.size(), 1u);
-    EXPECT_EQ(file->most150Config.mep.targets[0], 2199023255552ull);
-}
 
 TEST_F(Most150FileTest, StandaloneReadsStreamingMdpAndMepSettings) {
     write(

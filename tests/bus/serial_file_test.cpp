@@ -31,24 +31,6 @@ std::string defaultRecord(unsigned channel) {
 }
 }  // namespace
 
-TEST_F(SerialFileTest, SampleFileDump) {
-    writeSample(SERIAL_CLASS);
-    auto file = read<SerialConfigFile>();
-    ASSERT_TRUE(file->valid);
-    EXPECT_TRUE(linesStartingWith(log, "[ERROR]").empty());
-    EXPECT_EQ(dump(*file),
-              "[INFO] ==================== Serial configuration ==================\n"
-              "[INFO] backup archive: backup-2026-03-14.tar.gz\n"
-              "[INFO] name=\"Debug console\", channelID=0, active, baudRate=115200, dataBits=8, stopBits=1, "
-              "parity=none, protocol=TraceClient, transceiver=RS232, containerID=41, ECUID=GW01\n"
-              "[INFO] name=\"Head unit log\", channelID=1, active, baudRate=57600, dataBits=8, stopBits=1, "
-              "parity=even, protocol=DLT Vestra, transceiver=none, containerID=42, ECUID=HU01\n"
-              "[INFO] keep awake: active channels: \n"
-              "[INFO] wake up: active channels: \n"
-              "[INFO] nml: active channels: \n"
-              "[INFO] ==================== End of configuration ====================\n");
-}
-
 TEST_F(SerialFileTest, RecordFieldsStartFromTheSerialDefaults) {
     write(SERIAL_CLASS, channel("<channelID>2</channelID><name>Line</name><active>false</active>"
                                 "<dataBits>7</dataBits><stopBits>1.5</stopBits><parity>MARK</parity>"

@@ -43,17 +43,6 @@ protected:
     std::vector<std::string> errLog;
 };
 
-TEST_F(TTYFileTest, SampleInstanceReadsCleanly) {
-    writeSample();
-    auto file = readBoth();
-    EXPECT_TRUE(file->valid);
-    EXPECT_TRUE(errors().empty()) << errors().front();
-    EXPECT_TRUE(errLog.empty()) << errLog.front();
-    ASSERT_EQ(file->ttyInterfaces.size(), 2u);
-    EXPECT_EQ(file->ttyInterfaces[0].protocol, TTYTraceMessage::TTY_PROTO_QXDM);
-    EXPECT_EQ(file->ttyInterfaces[1].protocol, TTYTraceMessage::TTY_PROTO_ANDROIDGW);
-}
-
 TEST_F(TTYFileTest, ReadsEveryInterfaceAsWritten) {
     write(tty("<name>ttyUSB2</name><configurationFile>diag.cfg</configurationFile><channelID>4</channelID>"
               "<active>true</active><protocol>QXDM</protocol><ttyKey>" +

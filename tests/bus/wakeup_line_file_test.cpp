@@ -94,15 +94,6 @@ TEST(WakeUpLineRecords, ConfigPrinterSeparatesPulsesByNewlines) {
               "duration: 1000ms, count: 1, rec own pulse: false");
 }
 
-TEST_F(WakeUpLineFileTest, SampleInstanceReadsCleanly) {
-    writeSample();
-    auto file = read<WakeUpLineConfigFile>();
-    EXPECT_TRUE(file->valid);
-    EXPECT_TRUE(errors().empty()) << errors().front();
-    EXPECT_EQ(channelIds(file->wakeUpLineConfig), (std::vector<unsigned>{0, 1}));
-    EXPECT_EQ(file->wakeUpLineConfig.channels[0].count, 3);
-}
-
 TEST_F(WakeUpLineFileTest, StandaloneKeepsEveryPulseAsWritten) {
     write(pulse(3,
                 "<active>false</active><name>horn</name><amplitude>65535</amplitude><duration>20</duration>"

@@ -95,38 +95,12 @@ const TesttoolsEthernetConfigMessage& ethernetMessage(const EthernetConfigFile& 
 // ---------------------------------------------------------------------------------------
 // The sample file
 
-TEST_F(EthernetFileTest, SampleFileReadsCleanlyAndDumpsExactly) {
+TEST_F(EthernetFileTest, SampleInterfaceSetupAndAnnouncements) {
+    // What the dump (the golden one) does not show.
     config.copySample("Ethernet.xml");
     std::unique_ptr<EthernetConfigFile> file = readWritten();
-    expectQuiet();
     ASSERT_TRUE(file->valid);
     EXPECT_EQ(file->ethInterfaceSetup, EthernetConfigFile::ETH_SETUP_ETH0_ETH1);
-    EXPECT_EQ(dump(*file),
-              kDumpHead +
-                  "\n"
-                  "[INFO] backup archive: \n"
-                  "[INFO] Keep-Awake: active, channels: 0 1\n"
-                  "[INFO] Keep-Awake: inactive, channels: 2\n"
-                  "[INFO] Ethernet #0: channelID=0, device=\"eth1\", protocol=0, ip=\"192.168.1.101\", port=851, "
-                  "name=\"ETH-Logger\", active=1, debugLevel=2, hostIp=\"192.168.1.233\", hostMask=\"255.255.255.0\", "
-                  "gateway=\"192.168.1.1\", AUTOSARVersion=\"4.0\", DLTVersion=1, ECUID=\"NEW\", containerID=100, "
-                  "timeout=30, traceStatus=1, vlan=0, vlanID=1, DLTVerboseMode=1\n"
-                  "[INFO] MAC filter: 00:1A:2B:3C:4D:5E\n"
-                  "[INFO] MAC filter: 00:1A:2B:*:*:*\n"
-                  "[INFO] own MAC is filtered\n"
-                  "[INFO] Ethernet #1: channelID=1, device=\"eth1\", protocol=3, ip=\"fd00::65\", port=3490, "
-                  "name=\"ECU-DLT\", active=1, debugLevel=4, hostIp=\"fd00::e9\", hostMask=\"255.255.255.0\", "
-                  "gateway=\"\", AUTOSARVersion=\"4.2\", DLTVersion=1, ECUID=\"ECU1\", containerID=101, timeout=10, "
-                  "traceStatus=1, vlan=1, vlanID=20, DLTVerboseMode=0\n"
-                  "[INFO] VLAN filter: 20\n"
-                  "[INFO] VLAN filter: 21\n"
-                  "[INFO] own MAC is not filtered\n"
-                  "[INFO] Ethernet #2: channelID=2, device=\"eth0\", protocol=4, ip=\"10.0.0.5\", port=5000, "
-                  "name=\"UDP-Server\", active=0, debugLevel=2, hostIp=\"191.168.1.233\", hostMask=\"255.255.255.0\", "
-                  "gateway=\"\", AUTOSARVersion=\"4.0\", DLTVersion=1, ECUID=\"NEW\", containerID=4294967295, "
-                  "timeout=30, traceStatus=1, vlan=0, vlanID=1, DLTVerboseMode=1\n"
-                  "[INFO] own MAC is not filtered\n" +
-                  kDumpTail + "\n");
     // Two active channels, two announcements.
     EXPECT_EQ(file->getTesttoolsConfig().size(), 2u);
 }

@@ -54,21 +54,11 @@ std::string channelNumbers(const File& file) {
 }
 }  // namespace
 
-TEST_F(EthFilesTest, T1SampleFileAndItsDump) {
+TEST_F(EthFilesTest, T1ListPrinterWritesEveryRecordAndALineEnd) {
     copySampleInstance(kT1);
     std::vector<std::string> log;
     auto file = ethReadCaptured<T1>(log);
-    EXPECT_TRUE(log.empty()) << log.front();
-    EXPECT_TRUE(file->valid);
-    EXPECT_EQ(t1Records(*file), "[0:1:0:1000][1:0:1:850]");
-    EXPECT_EQ(dumpOf(*file),
-              "[INFO] ==================== Ethernet 100BASE-T1  configuration ==================\n"
-              "[INFO] backup archive: \n"
-              "[INFO] Ethernet channel #0: \n"
-              "[INFO] brrMode: master; cableLength: up to 15m; txAmplitude: 1000\n"
-              "[INFO] Ethernet channel #1: \n"
-              "[INFO] brrMode: slave; cableLength: more than 15m; txAmplitude: 850\n" +
-                  kEnd);
+    ASSERT_TRUE(file->valid);
     std::ostringstream list;
     list << file->channels;
     EXPECT_EQ(list.str(),
@@ -210,19 +200,7 @@ TEST(CableLength, ParserAndPrinter) {
     EXPECT_EQ(out.str(), "up to 15m|more than 15m|unknown cable length");
 }
 
-TEST_F(EthFilesTest, T1000SampleFileDumpAndModuleForm) {
-    copySampleInstance(kT1000);
-    T1000 file;
-    EXPECT_TRUE(file.valid);
-    EXPECT_EQ(dumpOf(file),
-              "[INFO] ==================== Ethernet 1000BASE-T1  configuration ==================\n"
-              "[INFO] backup archive: \n"
-              "[INFO] Ethernet channel #0: \n"
-              "[INFO] brrMode: master; speed: 1 GBit/s; autoNegotiation: disabled\n"
-              "[INFO] Ethernet channel #1: \n"
-              "[INFO] brrMode: slave; speed: auto; autoNegotiation: enabled\n" +
-                  kEnd);
-
+TEST_F(EthFilesTest, T1000ModuleForm) {
     writeInstance(kT1000, "<Socket1000BaseT1><channelID>7</channelID><speed>10g</speed></Socket1000BaseT1>");
     T1000 module(std::set<unsigned char>{6, 7});
     ASSERT_EQ(module.channels.size(), 2u);
@@ -286,7 +264,7 @@ TEST_F(EthFilesTest, RJ45StandaloneKeepsTheNumberModuleAddsTheOffset) {
     EXPECT_EQ(channelNumbers(high), "255 ");
 }
 
-TEST_F(EthFilesTest, RJ45DumpRecordPrinterAndDebugLine) {
+TEST_F(EthFilesTest, RJ45RecordPrinterAndDebugLine) {
     copySampleInstance(kRJ45);
     std::vector<std::string> log;
     std::unique_ptr<EthRJ45ConfigFile> file;
@@ -294,14 +272,6 @@ TEST_F(EthFilesTest, RJ45DumpRecordPrinterAndDebugLine) {
         DebugLevel debug(1);
         file = ethReadCaptured<EthRJ45ConfigFile>(log);
     }
-    EXPECT_EQ(dumpOf(*file),
-              "[INFO] ==================== Ethernet RJ45 configuration ==================\n"
-              "[INFO] backup archive: \n"
-              "[INFO] Ethernet channel #0: \n"
-              "[INFO] speed: auto; autoNegotiation: enabled\n"
-              "[INFO] Ethernet channel #1: \n"
-              "[INFO] speed: 100 MBit/s; autoNegotiation: disabled\n" +
-                  kEnd);
     std::ostringstream record;
     record << file->channels[1];
     EXPECT_EQ(record.str(), "[INFO] Ethernet channel #1: \n[INFO] speed: 100 MBit/s; autoNegotiation: disabled");
@@ -365,24 +335,4 @@ TEST_F(EthFilesTest, MiniPhyDebugLineAndInvalidModuleRead) {
               log.end());
     EXPECT_NE(std::find(log.begin(), log.end(), "[ERROR] ConfigFileBase::parse() read unknown socket type USB"),
               log.end());
-}
-
-TEST_F(EthFilesTest, PhyFilesTakeTheSampleInstances) {
-    for (const char* name : {kT1, kT1000, kRJ45, kMini}) copySampleInstance(name);
-    std::vector<std::string> log;
-    EXPECT_TRUE(ethReadCaptured<T1>(log)->valid);
-    EXPECT_TRUE(log.empty());
-    EXPECT_TRUE(ethReadCaptured<T1000>(log)->valid);
-    EXPECT_TRUE(log.empty());
-    EXPECT_TRUE(ethReadCaptured<EthRJ45ConfigFile>(log)->valid);
-    EXPECT_TRUE(log.empty());
-    auto mini = ethReadCaptured<Mini>(log);
-    EXPECT_TRUE(mini->valid);
-    EXPECT_TRUE(log.empty());
-    EXPECT_EQ(dumpOf(*mini),
-              "[INFO] ==================== Ethernet Mini phy configuration ==================\n"
-              "[INFO] backup archive: \n"
-              "Channel #0: socketType: RJ45, brrMode: master, speed: auto\n"
-              "Channel #1: socketType: ST 100Base-T1, brrMode: slave, speed: 100 MBit/s\n" +
-                  kEnd);
 }

@@ -46,50 +46,6 @@ std::vector<std::string> defaultFilterLines() {
 }
 }  // namespace
 
-TEST_F(EthFilesTest, SocketSampleFileAndItsDump) {
-    copySampleInstance(kFile);
-    std::vector<std::string> log;
-    auto file = ethReadCaptured<EthernetSocketConfigFile>(log);
-    EXPECT_TRUE(log.empty()) << log.front();
-    ASSERT_TRUE(file->valid);
-    ASSERT_EQ(file->sockets.size(), 2u);
-    const Socket& first = file->sockets[0];
-    EXPECT_EQ(first.name, "Powertrain");
-    EXPECT_EQ(first.socketType, ConfigFileBase::SOCKET_100BASE_T1);
-    EXPECT_EQ(first.brrMode, ConfigFileBase::BRR_SLAVE);
-    EXPECT_TRUE(first.active);
-    EXPECT_TRUE(first.miiLogging);
-    EXPECT_TRUE(first.tapMode);
-    EXPECT_FALSE(first.switchMode);
-    EXPECT_EQ(first.packetMaxLength, 1522);
-    EXPECT_EQ(first.containerId, 4u);
-
-    std::vector<std::string> expected = {
-        "[INFO] ==================== EthernetSocket configuration ====================",
-        "[INFO] backup archive: ",
-        "Name: Powertrain, socket: ST 100Base-T1, BRR: slave, Socket ID 0, active, don't keepAwake, channel 100, "
-        "MII enabled, TAP enabled, switch disabled, speed=100 MBit/s",
-        "[INFO] : \tmacSrc: active=0x   3, whitelist=1",
-        "[INFO] : \tmacSrc: addr/mask=(00:00:00:1b:21:3c:4d:5e/00:00:ff:ff:ff:ff:ff:ff,"
-        "00:00:00:1b:21:00:00:00/00:00:ff:ff:ff:00:00:00)",
-        "[INFO] : \tmacDst: active=0x   0, whitelist=1",
-        "[INFO] : \tmacDst: addr/mask=()",
-        "[INFO] : \tvlanId: active=0x   3, whitelist=1",
-        "[INFO] : \tvlanId: addr/mask=(100/65535,200/65535)",
-        "[INFO] : \tipSrc: active=0x   1, whitelist=0",
-        "[INFO] : \tipSrc: addr/mask=(0.0.0.0.192.168.10.0/255.255.255.255.255.255.255.0)",
-        "[INFO] : \tipDst: active=0x   0, whitelist=1",
-        "[INFO] : \tipDst: addr/mask=()",
-        "\tpacketMaxLength=1522, containerId=4",
-        "Name: Infotainment, socket: ST 1000Base-T1, BRR: master, Socket ID 1, active, keepAwake, channel 101, "
-        "MII disabled, TAP disabled, switch enabled, speed=1 GBit/s",
-    };
-    for (const std::string& line : defaultFilterLines()) expected.push_back(line);
-    expected.push_back("\tpacketMaxLength=4096, containerId=4294967295");
-    expected.push_back("[INFO] ==================== End of configuration ====================");
-    EXPECT_EQ(dumpLines(*file), expected);
-}
-
 TEST_F(EthFilesTest, SocketRecordDumpAtItsDefaults) {
     Socket record;
     std::ostringstream os;

@@ -46,41 +46,6 @@ bool isDefaultPort(const Port& p) {
 }
 }  // namespace
 
-TEST_F(EthFilesTest, SpySampleFileAndItsDump) {
-    copySampleInstance(kFile);
-    std::vector<std::string> log;
-    auto file = ethReadCaptured<EthernetSpyConfigFile>(log);
-    EXPECT_TRUE(log.empty()) << log.front();
-    ASSERT_TRUE(file->valid);
-    EXPECT_TRUE(file->filterFramesToCpu);
-    ASSERT_EQ(file->channels.size(), 2u);
-    const Port& adas = file->channels[0];
-    EXPECT_TRUE(adas.wakeUp);
-    EXPECT_TRUE(adas.keepAwake);
-    EXPECT_FALSE(adas.nml);
-    EXPECT_FALSE(file->channels[1].wakeUp);
-    EXPECT_TRUE(file->channels[1].legacyMode);
-    EXPECT_EQ(dumpOf(*file),
-              kBanner +
-                  "[INFO] backup archive: \n"
-                  "[INFO] filter frames to CPU\n"
-                  "[INFO] Channel #0: name: Spy ADAS, logChannel:0, containerId: 7, active: true, "
-                  "portForwarding: true, keepAwake: true, wakeUp: true, nml: false, miiLogging: true, "
-                  "sendEnabled: false, linkManagement: false, legacyMode: false, "
-                  "macSrc: active=0x   3, whitelist=1, data=(73588229205/281474976710655,73588229206/281474976710655), "
-                  "macDst: active=0x   0, whitelist=0, data=(), "
-                  "vlanId: active=0x   0, whitelist=1, data=(100/65535), "
-                  "ipSrc: active=0x   0, whitelist=0, data=(), "
-                  "ipDst: active=0x   3, whitelist=0, data=(167772161/18446744073709551615,"
-                  "3232235520/18446744073709486080), "
-                  "portSrc: active=0x   0, whitelist=0, data=(), "
-                  "portDst: active=0x   3, whitelist=1, data=(13400/65535,30490/65535), packetMaxLength=1522\n"
-                  "[INFO] Channel #1: name: Spy Body, logChannel:1, containerId: 4294967295, active: false, "
-                  "portForwarding: true, keepAwake: false, wakeUp: false, nml: false, miiLogging: false, "
-                  "sendEnabled: true, linkManagement: false, legacyMode: true, " +
-                  kNoFilters + ", packetMaxLength=4096\n" + kEnd);
-}
-
 TEST_F(EthFilesTest, SpyStandaloneKeepsEveryPortUnderItsNumber) {
     writeInstance(kFile, group(port(5) + port(5) + port(2, "<nml>true</nml><keepAwake>1</keepAwake>")));
     EthernetSpyConfigFile file;

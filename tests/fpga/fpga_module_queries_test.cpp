@@ -264,9 +264,7 @@ TEST_F(ModuleQueriesTest, DumpWritesOneBlockPerOfferedBusInAFixedOrder) {
         sockets = text.str();
         dump = dumpOf(m);
     }
-    std::string messages;
-    for (const std::string& line : announcements(m)) messages += line + "\n";
-
+    // The dump as the module's Part lays it out; the socket's filter lines go to the log.
     const std::string expected =
         "[INFO] ==================== FPGA-X1 configuration ====================\n"
         "[INFO] backup archive: saved.tgz\n"
@@ -277,12 +275,12 @@ TEST_F(ModuleQueriesTest, DumpWritesOneBlockPerOfferedBusInAFixedOrder) {
         "[INFO] Keep-Awake: inactive, channels: 0\n"
         "[INFO] Keep-Awake: inactive, channels: 1\n"
         "[INFO] NML: inactive, channels: 1\n"
-        "[INFO] HSCAN#0: " +
-        printed(m.hsCanInterfaces[0]) +
-        "\n"
-        "[INFO] HSCAN#1: " +
-        printed(m.hsCanInterfaces[1]) +
-        "\n"
+        "[INFO] HSCAN#0: name=\"H0\", channel=0, channelID=0, active, baudRate=500000, highSpeed=true, "
+        "acknowledge=false, btrMode=false, BTR0=0, BTR1=0, canfd=not active, canfdDataBaudrate=500000, "
+        "canfdVersion=ISO, qmd=not active, maxErrorFrames=10, baseClock=0, containerID=4294967295\n"
+        "[INFO] HSCAN#1: name=\"H1\", channel=1, channelID=1, active, baudRate=500000, highSpeed=true, "
+        "acknowledge=false, btrMode=false, BTR0=0, BTR1=0, canfd=not active, canfdDataBaudrate=500000, "
+        "canfdVersion=ISO, qmd=not active, maxErrorFrames=10, baseClock=0, containerID=4294967295\n"
         "[INFO] HSCAN#0 filter active\n"
         "[INFO]   channel=0, id=0x10\n"
         "[INFO]   channel=0, id=0x11\n"
@@ -290,59 +288,132 @@ TEST_F(ModuleQueriesTest, DumpWritesOneBlockPerOfferedBusInAFixedOrder) {
         "[INFO] --------------------   low speed CAN   -----------------------\n"
         "[INFO] Wake-Up: inactive, channels: 1\n"
         "[INFO] Keep-Awake: active, channels: 1\n"
-        "[INFO] LSCAN#0: " +
-        printed(m.lsCanInterfaces[0]) +
-        "\n"
-        "[INFO] --------------------       MOST150       -----------------------\n" +
-        printed(m.most150Config) +
-        "\n"
-        "[INFO] --------------------       MOST25        -----------------------\n" +
-        printed(m.most25Config) +
-        "\n"
-        "[INFO] --------------------       ECL           -----------------------\n" +
-        printed(m.eclConfig) +
-        "\n"
-        "[INFO] --------------------       FlexRay       -----------------------\n" +
-        printed(m.flexRayConfig) +
+        "[INFO] LSCAN#0: name=\"L0\", channel=0, channelID=1, active, baudRate=100000, highSpeed=false, "
+        "acknowledge=false, btrMode=false, BTR0=0, BTR1=0, canfd=not active, canfdDataBaudrate=100000, "
+        "canfdVersion=ISO, qmd=not active, maxErrorFrames=10, baseClock=0, containerID=4294967295\n"
+        "[INFO] --------------------       MOST150       -----------------------\n"
+        "[INFO] Vestra testtools container ID: 4294967295\n"
+        "[INFO] network status is recorded\n"
+        "[INFO] control messages are recorded\n"
+        "[INFO] packet messages are not recorded\n"
+        "[INFO] MDP messages are not recorded\n"
+        "[INFO] MDP messages are not limited in length (limit is: 3)\n"
+        "[INFO] the MDP filter is not active\n"
+        "[INFO] MEP messages are not recorded\n"
+        "[INFO] MEP messages are not limited in length (limit is: 3)\n"
+        "[INFO] the MEP filter is not active\n"
+        "[INFO] synchronous messages are not recorded, not only allocation messages.\n"
+        "[INFO] --------------------       MOST25        -----------------------\n"
+        "[INFO] Vestra testtools container ID: 4294967295\n"
+        "[INFO] network status is recorded\n"
+        "[INFO] control messages are recorded\n"
+        "[INFO] packet messages are not recorded\n"
+        "[INFO] MDP messages are not recorded\n"
+        "[INFO] MDP messages are not limited in length (limit is: 3)\n"
+        "[INFO] the MDP filter is not active\n"
+        "[INFO] --------------------       ECL           -----------------------\n"
+        "[INFO] ECL logging is enabled\n"
+        "[INFO] ECL node class is 0\n"
+        "[INFO] Vestra testtools container ID is 4294967295\n"
+        "[INFO] --------------------       FlexRay       -----------------------\n"
+        "[INFO] FlexRayController #0: \n"
+        "[INFO] controller ID: 0\n"
+        "[INFO] baud rate [kbits/s]: 10000\n"
+        "[INFO] FlexRayChannel #0: \"FlexRay\", channel=0, active, containerId=4294967295\n"
+        "[INFO] recording null frames\n"
+        "[INFO] recording sync frames\n"
+        "[INFO] recording startup frames\n"
+        "[INFO] recording static frames\n"
+        "[INFO] recording dynamic frames\n"
+        "[INFO] recording symbols\n"
+        "[INFO] not using white list filtering\n"
         "[INFO] --------------------         LIN         -----------------------\n"
         "[INFO] Wake-Up: inactive, channels: 0\n"
         "[INFO] Keep-Awake: inactive, channels: 0\n"
         "[INFO] NML: inactive, channels: 0\n"
-        "[INFO] LIN #0: " +
-        printed(m.linInterfaces[0]) +
-        "\n"
+        "[INFO] LIN #0: name=\"N0\", channel=0, channelID=0, active, baudRate=19200, version=dontcare, "
+        "containerID=4294967295, samplePosition=8\n"
         "[INFO] --------------------       Serial        -----------------------\n"
         "[INFO] Wake-Up: inactive, channels: 0\n"
         "[INFO] Keep-Awake: inactive, channels: 0\n"
         "[INFO] NML: inactive, channels: 0\n"
-        "[INFO] Serial#0: " +
-        printed(m.serialInterfaces[0]) +
-        "\n"
-        "[INFO] --------------------       Analog        -----------------------\n" +
-        printed(m.analogConfig) +
-        "\n"
-        "[INFO] --------------------       Digital In    -----------------------\n" +
-        printed(m.digitalInConfig) +
-        "\n"
+        "[INFO] Serial#0: name=\"S0\", channelID=0, active, baudRate=115200, dataBits=8, stopBits=1, parity=none, "
+        "protocol=none, transceiver=RS232, containerID=4294967295, ECUID=ECU1\n"
+        "[INFO] --------------------       Analog        -----------------------\n"
+        "[INFO] Analog#0: \"Analog\", channel=0, active, containerId=4294967295, canId=0, canType=standard, "
+        "pseudoId=4294967295, pseudoName=noChannel, direction=in, sampling interval=10000µs\n"
+        "[INFO] --------------------       Digital In    -----------------------\n"
+        "[INFO] Wake-Up: inactive, channels: 0\n"
+        "[INFO] DigitalIn#0: \"DigitalIn\", channel=0, active, containerId=4294967295, canId=0, canType=standard, "
+        "pseudoId=4294967295, pseudoName=noChannel, sample mode=timing, sample interval=0 [ms], threshold=7000 [mV], "
+        "protocol=Digital In, polarity=active high, minimum wake duration=0ms, wake up line out channel=0, don't "
+        "forward pulse, forward delay=10ms\n"
         "[INFO] Without enhanced wake up configuration.\n"
-        "[INFO] --------------------       Digital Out   -----------------------\n" +
-        printed(m.digitalOutConfig) +
-        "\n"
-        "[INFO] --------------------       Wake up line   -----------------------\n" +
-        printed(m.wakeUpLineConfig) +
-        "\n"
-        "[INFO] --------------------       Ethernet socket   -----------------------\n" +
-        sockets +
+        "[INFO] --------------------       Digital Out   -----------------------\n"
+        "[INFO] DigitalOut#0: \"DigitalOut\", channel=0, active, containerId=4294967295, initially on=false\n"
+        "[INFO] --------------------       Wake up line   -----------------------\n"
+        "[INFO] \"WakeUpLine\", channel=0, active, containerId=4294967295, amplitude: 7000mV, duration: 1000ms, pause "
+        "duration: 1000ms, count: 1, rec own pulse: false\n"
+        "[INFO] --------------------       Ethernet socket   -----------------------\n"
+        "Name: E0, socket: none, BRR: master, Socket ID 0, active, don't keepAwake, channel 100, MII disabled, TAP "
+        "disabled, switch enabled, speed=auto\n"
+        "\tpacketMaxLength=4096, containerId=4294967295\n"
         "[INFO] --------------------       Ethernet Spy   -----------------------\n"
-        "[INFO] ieeeCompliant = false\n" +
-        printed(m.ethernetSpyChannels) + "[INFO] --------------------       Ethernet RJ45   -----------------------\n" +
-        printed(m.rj45Channels) + "[INFO] --------------------       Ethernet 100BASE-T1   -----------------------\n" +
-        printed(m.eth100BaseT1Channels) +
-        "[INFO] --------------------       Ethernet 1000BASE-T1   -----------------------\n" +
-        printed(m.eth1000BaseT1Channels) +
-        "[INFO] --------------------       Ethernet phy on Vanto Mini   -----------------------\n" +
-        printed(m.miniPhyChannels) + "[INFO] --------------------       Testtool Config  ---------------------\n" +
-        messages + "[INFO] ==================== End of configuration ====================\n";
+        "[INFO] ieeeCompliant = false\n"
+        "[INFO] Channel #0: name: P0, logChannel:0, containerId: 4294967295, active: true, portForwarding: true, "
+        "keepAwake: false, wakeUp: true, nml: false, miiLogging: false, sendEnabled: true, linkManagement: false, "
+        "legacyMode: false, macSrc: active=0x   0, whitelist=0, data=(), macDst: active=0x   0, whitelist=0, data=(), "
+        "vlanId: active=0x   0, whitelist=0, data=(), ipSrc: active=0x   0, whitelist=0, data=(), ipDst: active=0x   "
+        "0, whitelist=0, data=(), portSrc: active=0x   0, whitelist=0, data=(), portDst: active=0x   0, whitelist=0, "
+        "data=(), packetMaxLength=4096\n"
+        "[INFO] Channel #1: name: , logChannel:1, containerId: 4294967295, active: true, portForwarding: true, "
+        "keepAwake: false, wakeUp: true, nml: false, miiLogging: false, sendEnabled: true, linkManagement: false, "
+        "legacyMode: false, macSrc: active=0x   0, whitelist=0, data=(), macDst: active=0x   0, whitelist=0, data=(), "
+        "vlanId: active=0x   0, whitelist=0, data=(), ipSrc: active=0x   0, whitelist=0, data=(), ipDst: active=0x   "
+        "0, whitelist=0, data=(), portSrc: active=0x   0, whitelist=0, data=(), portDst: active=0x   0, whitelist=0, "
+        "data=(), packetMaxLength=4096\n"
+        "[INFO] Channel #2: name: , logChannel:2, containerId: 4294967295, active: true, portForwarding: true, "
+        "keepAwake: false, wakeUp: true, nml: false, miiLogging: false, sendEnabled: true, linkManagement: false, "
+        "legacyMode: false, macSrc: active=0x   0, whitelist=0, data=(), macDst: active=0x   0, whitelist=0, data=(), "
+        "vlanId: active=0x   0, whitelist=0, data=(), ipSrc: active=0x   0, whitelist=0, data=(), ipDst: active=0x   "
+        "0, whitelist=0, data=(), portSrc: active=0x   0, whitelist=0, data=(), portDst: active=0x   0, whitelist=0, "
+        "data=(), packetMaxLength=4096\n"
+        "[INFO] Channel #2: name: , logChannel:3, containerId: 4294967295, active: true, portForwarding: true, "
+        "keepAwake: false, wakeUp: true, nml: false, miiLogging: false, sendEnabled: true, linkManagement: false, "
+        "legacyMode: false, macSrc: active=0x   0, whitelist=0, data=(), macDst: active=0x   0, whitelist=0, data=(), "
+        "vlanId: active=0x   0, whitelist=0, data=(), ipSrc: active=0x   0, whitelist=0, data=(), ipDst: active=0x   "
+        "0, whitelist=0, data=(), portSrc: active=0x   0, whitelist=0, data=(), portDst: active=0x   0, whitelist=0, "
+        "data=(), packetMaxLength=4096\n"
+        "[INFO] --------------------       Ethernet RJ45   -----------------------\n"
+        "[INFO] Ethernet channel #2: \n"
+        "[INFO] speed: auto; autoNegotiation: enabled\n"
+        "[INFO] --------------------       Ethernet 100BASE-T1   -----------------------\n"
+        "[INFO] Ethernet channel #0: \n"
+        "[INFO] brrMode: master; cableLength: up to 15m; txAmplitude: 1000\n"
+        "[INFO] --------------------       Ethernet 1000BASE-T1   -----------------------\n"
+        "[INFO] Ethernet channel #0: \n"
+        "[INFO] brrMode: master; speed: auto; autoNegotiation: enabled\n"
+        "[INFO] --------------------       Ethernet phy on Vanto Mini   -----------------------\n"
+        "Channel #0: socketType: RJ45, brrMode: master, speed: auto\n"
+        "[INFO] --------------------       Testtool Config  ---------------------\n"
+        "msgId=147, version=1, busId=CAN, channel=0, active=1, containerId=4294967295, name=\"H0\", streamId=11301\n"
+        "msgId=147, version=1, busId=CAN, channel=1, active=1, containerId=4294967295, name=\"H1\", streamId=11301\n"
+        "msgId=147, version=1, busId=CAN, channel=1, active=1, containerId=4294967295, name=\"L0\", streamId=11301\n"
+        "msgId=147, version=1, busId=Serial, channel=0, active=1, containerId=4294967295, name=\"S0\", streamId=11301, "
+        "protocol=0\n"
+        "msgId=147, version=1, busId=LIN, channel=0, active=1, containerId=4294967295, name=\"N0\", streamId=11301\n"
+        "msgId=147, version=1, busId=Analog, channel=0, active=1, containerId=4294967295, name=\"Analog\", "
+        "streamId=11301, canId=0, extendedId=false, pseudoContainerId=4294967295, pseudoChannelName=\"noChannel\"\n"
+        "msgId=147, version=1, busId=GPIO, channel=0, active=1, containerId=4294967295, name=\"DigitalIn\", "
+        "streamId=11301, canId=0, extendedId=false, pseudoContainerId=4294967295, pseudoChannelName=\"noChannel\"\n"
+        "msgId=147, version=1, busId=MOST150, channel=1, active=1, containerId=4294967295, name=\"MOST150-CTRL\", "
+        "streamId=11301\n"
+        "msgId=147, version=1, busId=MOST150, channel=5, active=1, containerId=4294967295, name=\"MOST150-STATUS\", "
+        "streamId=11301\n"
+        "msgId=147, version=1, busId=ECL, channel=0, active=1, containerId=4294967295, name=\"ECL-0\", streamId=11301\n"
+        "msgId=147, version=1, busId=FlexRay, channel=0, active=1, containerId=4294967295, name=\"FlexRay\", "
+        "streamId=11301\n"
+        "[INFO] ==================== End of configuration ====================\n";
     EXPECT_EQ(dump, expected);
     EXPECT_EQ(m.ethernetSpyChannels.size(), 4u);
     EXPECT_NE(sockets.find("Name: E0"), std::string::npos);

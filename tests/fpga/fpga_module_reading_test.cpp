@@ -407,32 +407,6 @@ TEST_F(ModuleReadingTest, MostAndEclSectionsMarkTheirBusPresent) {
     EXPECT_TRUE(module->eclConfig.active);
 }
 
-TEST_F(ModuleReadingTest, SampleModuleReadsCleanlyThroughTheShippedBusFiles) {
-    for (const ClassFiles* bus :
-         {&HS_CAN_CLASS, &LIN_CLASS, &SERIAL_CLASS, &ANALOG_CLASS, &DIGITAL_IN_CLASS, &DIGITAL_OUT_CLASS,
-          &WAKEUPLINE_CLASS, &ETH_SOCKET_CLASS, &ETH_SPY_CLASS, &ETH_100_CLASS}) {
-        registerBusSample(*bus);
-    }
-    registerModule("FPGAX1", "FPGAX1.xml");
-    config.copySample("FPGAX1.xml");
-    auto module = read();
-    ASSERT_TRUE(module->valid);
-    EXPECT_EQ(linesStartingWith(out, "[ERROR]"), std::vector<std::string>{});
-    EXPECT_EQ(linesStartingWith(out, "[WARNING]"), std::vector<std::string>{});
-    EXPECT_EQ(module->backupArchive, "backup-2026-03-14.tar.gz");
-    EXPECT_EQ(module->hsCanInterfaces.size(), 8u);
-    EXPECT_EQ(module->linInterfaces.size(), 2u);
-    EXPECT_EQ(module->serialInterfaces.size(), 5u);
-    EXPECT_EQ(module->analogConfig.channels.size(), 4u);
-    EXPECT_EQ(module->digitalInConfig.channels.size(), 4u);
-    EXPECT_EQ(module->digitalOutConfig.channels.size(), 2u);
-    EXPECT_EQ(module->wakeUpLineConfig.channels.size(), 2u);
-    EXPECT_EQ(module->ethernetSockets.size(), 2u);
-    EXPECT_EQ(module->ethernetSpyChannels.size(), 2u);
-    EXPECT_EQ(module->eth100BaseT1Channels.size(), 2u);
-    EXPECT_FALSE(module->getTesttoolsConfig().empty());
-}
-
 TEST_F(ModuleReadingTest, UnusedSwitchElementsAreAcceptedWithoutValue) {
     writeModule(
         "<internalConfig>x</internalConfig>"

@@ -33,12 +33,6 @@ std::string text(const T& value) {
     return out.str();
 }
 
-std::string groupLines(const char* label, const WakeUpConfig& config) {
-    std::string lines;
-    for (const WakeUpGroup& group : config.groups) lines += std::string("[INFO] ") + label + text(group) + "\n";
-    return lines;
-}
-
 // Builds the merged view with the standard output captured; out receives what it wrote.
 std::unique_ptr<FPGATotalConfigFiles> load(std::string* out = nullptr) {
     CaptureStdout capture;
@@ -341,13 +335,60 @@ TEST(MergedView, Most25EclFlexRayAndSpyPorts) {
     EXPECT_EQ(out.text(), "");
 
     const std::string expected =
-        std::string(BANNER) + "Remote control deselected\n" +
-        "[INFO] --------------------       MOST25        -----------------------\n" +
-        text(static_cast<const MOSTConfig&>(total->mostConfig)) + "\n" +
-        "[INFO] --------------------       ECL           -----------------------\n" + text(total->eclConfig) + "\n" +
-        "[INFO] --------------------       FlexRay       -----------------------\n" + text(total->flexRayConfig) +
-        "\n" + "[INFO] --------------------       Ethernet Spy    -----------------------\n" +
-        text(total->ethernetSpyChannels) + "\n" + END;
+        "[INFO] ==================== total FPGA configuration ====================\n"
+        "Remote control deselected\n"
+        "[INFO] --------------------       MOST25        -----------------------\n"
+        "[INFO] Wake-Up: inactive, channels: 0\n"
+        "[INFO] Keep-Awake: inactive, channels: 0\n"
+        "[INFO] Vestra testtools container ID: 25\n"
+        "[INFO] network status is recorded\n"
+        "[INFO] control messages are recorded\n"
+        "[INFO] packet messages are not recorded\n"
+        "[INFO] MDP messages are recorded\n"
+        "[INFO] MDP messages are not limited in length (limit is: 3)\n"
+        "[INFO] the MDP filter is not active\n"
+        "[INFO] --------------------       ECL           -----------------------\n"
+        "[INFO] Wake-Up: active, channels: 0\n"
+        "[INFO] Keep-Awake: inactive, channels: 0\n"
+        "[INFO] ECL logging is enabled\n"
+        "[INFO] ECL node class is 3\n"
+        "[INFO] Vestra testtools container ID is 13\n"
+        "[INFO] --------------------       FlexRay       -----------------------\n"
+        "[INFO] FlexRayController #0: \n"
+        "[INFO] controller ID: 0\n"
+        "[INFO] baud rate [kbits/s]: 10000\n"
+        "[INFO] FlexRayChannel #0: \"FlexRay\", channel=0, active, containerId=4294967295\n"
+        "[INFO] recording null frames\n"
+        "[INFO] recording sync frames\n"
+        "[INFO] recording startup frames\n"
+        "[INFO] recording static frames\n"
+        "[INFO] recording dynamic frames\n"
+        "[INFO] recording symbols\n"
+        "[INFO] not using white list filtering\n"
+        "[INFO] FlexRayChannel #1: \"FlexRay\", channel=1, active, containerId=4294967295\n"
+        "[INFO] recording null frames\n"
+        "[INFO] recording sync frames\n"
+        "[INFO] recording startup frames\n"
+        "[INFO] recording static frames\n"
+        "[INFO] recording dynamic frames\n"
+        "[INFO] recording symbols\n"
+        "[INFO] not using white list filtering\n"
+        "\n"
+        "[INFO] --------------------       Ethernet Spy    -----------------------\n"
+        "[INFO] Channel #0: name: , logChannel:0, containerId: 4294967295, active: true, portForwarding: true, "
+        "keepAwake: false, wakeUp: true, nml: false, miiLogging: false, sendEnabled: true, linkManagement: false, "
+        "legacyMode: false, macSrc: active=0x   0, whitelist=0, data=(), macDst: active=0x   0, whitelist=0, data=(), "
+        "vlanId: active=0x   0, whitelist=0, data=(), ipSrc: active=0x   0, whitelist=0, data=(), ipDst: active=0x   "
+        "0, whitelist=0, data=(), portSrc: active=0x   0, whitelist=0, data=(), portDst: active=0x   0, whitelist=0, "
+        "data=(), packetMaxLength=4096\n"
+        "[INFO] Channel #1: name: , logChannel:1, containerId: 4294967295, active: true, portForwarding: true, "
+        "keepAwake: false, wakeUp: true, nml: false, miiLogging: false, sendEnabled: true, linkManagement: false, "
+        "legacyMode: false, macSrc: active=0x   0, whitelist=0, data=(), macDst: active=0x   0, whitelist=0, data=(), "
+        "vlanId: active=0x   0, whitelist=0, data=(), ipSrc: active=0x   0, whitelist=0, data=(), ipDst: active=0x   "
+        "0, whitelist=0, data=(), portSrc: active=0x   0, whitelist=0, data=(), portDst: active=0x   0, whitelist=0, "
+        "data=(), packetMaxLength=4096\n"
+        "\n"
+        "[INFO] ==================== End of configuration ====================\n";
     EXPECT_EQ(dumped, expected);
 }
 
@@ -363,11 +404,27 @@ TEST(MergedView, MostOfALaterMost150ModuleReplacesTheRecord) {
     EXPECT_TRUE(total->most25Present);
     const std::string dumped = dump(*total);
     // Both sections print the one record.
-    EXPECT_NE(dumped.find("[INFO] --------------------       MOST150       -----------------------\n" +
-                          text(total->mostConfig) + "\n"),
+    EXPECT_NE(dumped.find("[INFO] --------------------       MOST150       -----------------------\n"
+                          "[INFO] Vestra testtools container ID: 4294967295\n"
+                          "[INFO] network status is recorded\n"
+                          "[INFO] control messages are recorded\n"
+                          "[INFO] packet messages are not recorded\n"
+                          "[INFO] MDP messages are not recorded\n"
+                          "[INFO] MDP messages are not limited in length (limit is: 3)\n"
+                          "[INFO] the MDP filter is not active\n"
+                          "[INFO] MEP messages are not recorded\n"
+                          "[INFO] MEP messages are not limited in length (limit is: 3)\n"
+                          "[INFO] the MEP filter is not active\n"
+                          "[INFO] synchronous messages are not recorded, not only allocation messages.\n"),
               std::string::npos);
-    EXPECT_NE(dumped.find("[INFO] --------------------       MOST25        -----------------------\n" +
-                          text(static_cast<const MOSTConfig&>(total->mostConfig)) + "\n"),
+    EXPECT_NE(dumped.find("[INFO] --------------------       MOST25        -----------------------\n"
+                          "[INFO] Vestra testtools container ID: 4294967295\n"
+                          "[INFO] network status is recorded\n"
+                          "[INFO] control messages are recorded\n"
+                          "[INFO] packet messages are not recorded\n"
+                          "[INFO] MDP messages are not recorded\n"
+                          "[INFO] MDP messages are not limited in length (limit is: 3)\n"
+                          "[INFO] the MDP filter is not active\n"),
               std::string::npos);
 }
 
@@ -410,17 +467,21 @@ TEST(MergedView, RemoteControlInterfaceActivated) {
     CaptureStdout out;
     const std::string dumped = dump(*total);
     EXPECT_EQ(out.text(), "");
-    // The exact dump: low-speed section with its groups, interfaces and filter lists.
-    std::string expected = std::string(BANNER) + "Remote control selected and activated\n" +
-                           "[INFO] --------------------   low speed CAN   -----------------------\n" +
-                           groupLines("Wake-Up: ", total->lsCanWakeUp) +
-                           groupLines("Keep-Awake: ", total->lsCanKeepAwake) + groupLines("NML: ", total->lsCanNml);
     ASSERT_EQ(total->lsCanInterfaces.size(), 1u);
-    expected += "[INFO] LSCAN#0: " + text(total->lsCanInterfaces[0]) + "\n";
     ASSERT_EQ(total->lsCanFilters.size(), 1u);
-    expected += "[INFO] LSCAN#0 filter active\n";
-    for (const CanFilter& filter : total->lsCanFilters[0].second) expected += "[INFO]   " + text(filter) + "\n";
-    expected += END;
+    // The exact dump: low-speed section with its groups, interfaces and filter lists.
+    const std::string expected =
+        "[INFO] ==================== total FPGA configuration ====================\n"
+        "Remote control selected and activated\n"
+        "[INFO] --------------------   low speed CAN   -----------------------\n"
+        "[INFO] Wake-Up: active, channels: 0\n"
+        "[INFO] Keep-Awake: inactive, channels: 0\n"
+        "[INFO] LSCAN#0: name=\"Comfort\", channel=0, channelID=0, active, baudRate=100000, highSpeed=false, "
+        "acknowledge=false, btrMode=false, BTR0=0, BTR1=0, canfd=not active, canfdDataBaudrate=100000, "
+        "canfdVersion=ISO, qmd=not active, maxErrorFrames=10, baseClock=0, containerID=4294967295\n"
+        "[INFO] LSCAN#0 filter active\n"
+        "[INFO]   channel=0, id=0x500\n"
+        "[INFO] ==================== End of configuration ====================\n";
     EXPECT_EQ(dumped, expected);
     EXPECT_EQ(total->lsCanWakeUp.channels, (std::set<unsigned char>{0}));
     EXPECT_EQ(total->lsCanFilters[0].second.size(), 1u);
@@ -478,30 +539,45 @@ TEST(MergedView, DumpOfEveryInterfaceBus) {
     std::ostringstream os;
     os << std::hex;
     total->print(os);
-    std::string expected = std::string(BANNER) + "Remote control deselected\n" +
-                           "[INFO] --------------------   high speed CAN   -----------------------\n" +
-                           groupLines("Wake-Up: ", total->hsCanWakeUp) +
-                           groupLines("Keep-Awake: ", total->hsCanKeepAwake) + groupLines("NML: ", total->hsCanNml);
-    for (size_t i = 0; i < total->hsCanInterfaces.size(); ++i)
-        expected += "[INFO] HSCAN#" + std::to_string(i) + ": " + text(total->hsCanInterfaces[i]) + "\n";
-    for (size_t i = 0; i < total->hsCanFilters.size(); ++i) {
-        expected += "[INFO] HSCAN#" + std::to_string(i) +
-                    (total->hsCanFilters[i].first ? " filter active\n" : " filter inactive\n");
-        for (const CanFilter& filter : total->hsCanFilters[i].second) expected += "[INFO]   " + text(filter) + "\n";
-    }
     // LIN and serial without their NML groups.
-    expected += "[INFO] --------------------         LIN         -----------------------\n" +
-                groupLines("Wake-Up: ", total->linWakeUp) + groupLines("Keep-Awake: ", total->linKeepAwake);
-    for (size_t i = 0; i < total->linInterfaces.size(); ++i)
-        expected += "[INFO] LIN #" + std::to_string(i) + ": " + text(total->linInterfaces[i]) + "\n";
-    expected += "[INFO] --------------------       Serial        -----------------------\n" +
-                groupLines("Wake-Up: ", total->serialWakeUp) + groupLines("Keep-Awake: ", total->serialKeepAwake) +
-                "[INFO] Serial#0: " + text(total->serialInterfaces[0]) + "\n";
-    expected +=
-        "[INFO] --------------------       Analog        -----------------------\n" + text(total->analogConfig) + "\n" +
-        "[INFO] --------------------       Digital In    -----------------------\n" + text(total->digitalInConfig) +
-        "\n" + "[INFO] --------------------       Digital Out   -----------------------\n" +
-        text(total->digitalOutConfig) + "\n" + END;
+    const std::string expected =
+        "[INFO] ==================== total FPGA configuration ====================\n"
+        "Remote control deselected\n"
+        "[INFO] --------------------   high speed CAN   -----------------------\n"
+        "[INFO] Wake-Up: active, channels: 0 1\n"
+        "[INFO] Keep-Awake: inactive, channels: 0 1\n"
+        "[INFO] NML: active, channels: 1\n"
+        "[INFO] HSCAN#0: name=\"L0\", channel=0, channelID=0, not active, baudRate=500000, highSpeed=true, "
+        "acknowledge=false, btrMode=false, BTR0=0, BTR1=0, canfd=not active, canfdDataBaudrate=500000, "
+        "canfdVersion=ISO, qmd=not active, maxErrorFrames=10, baseClock=0, containerID=4294967295\n"
+        "[INFO] HSCAN#1: name=\"L1\", channel=1, channelID=1, active, baudRate=500000, highSpeed=true, "
+        "acknowledge=false, btrMode=false, BTR0=0, BTR1=0, canfd=not active, canfdDataBaudrate=500000, "
+        "canfdVersion=ISO, qmd=not active, maxErrorFrames=10, baseClock=0, containerID=4294967295\n"
+        "[INFO] HSCAN#0 filter active\n"
+        "[INFO]   channel=12, id=0x100\n"
+        "[INFO] --------------------         LIN         -----------------------\n"
+        "[INFO] Wake-Up: inactive, channels: 0 1\n"
+        "[INFO] Keep-Awake: inactive, channels: 0 1\n"
+        "[INFO] LIN #0: name=\"\", channel=0, channelID=0, active, baudRate=19200, version=dontcare, "
+        "containerID=4294967295, samplePosition=8\n"
+        "[INFO] LIN #1: name=\"\", channel=0, channelID=1, active, baudRate=19200, version=dontcare, "
+        "containerID=4294967295, samplePosition=8\n"
+        "[INFO] --------------------       Serial        -----------------------\n"
+        "[INFO] Wake-Up: inactive, channels: 0\n"
+        "[INFO] Keep-Awake: inactive, channels: 0\n"
+        "[INFO] Serial#0: name=\"Serial\", channelID=0, active, baudRate=115200, dataBits=8, stopBits=1, parity=none, "
+        "protocol=none, transceiver=RS232, containerID=4294967295, ECUID=ECU1\n"
+        "[INFO] --------------------       Analog        -----------------------\n"
+        "[INFO] Analog#0: \"Analog\", channel=0, active, containerId=4294967295, canId=0, canType=standard, "
+        "pseudoId=4294967295, pseudoName=noChannel, direction=in, sampling interval=0µs\n"
+        "[INFO] --------------------       Digital In    -----------------------\n"
+        "[INFO] DigitalIn#0: \"DigitalIn\", channel=0, active, containerId=4294967295, canId=0, canType=standard, "
+        "pseudoId=4294967295, pseudoName=noChannel, sample mode=timing, sample interval=0 [ms], threshold=7000 [mV], "
+        "protocol=Digital In, polarity=active high, minimum wake duration=0ms, wake up line out channel=0, don't "
+        "forward pulse, forward delay=10ms\n"
+        "[INFO] --------------------       Digital Out   -----------------------\n"
+        "[INFO] DigitalOut#0: \"DigitalOut\", channel=0, active, containerId=4294967295, initially on=false\n"
+        "[INFO] ==================== End of configuration ====================\n";
     EXPECT_EQ(os.str(), expected);
     // The positions were written in decimal, and the stream stays so.
     EXPECT_TRUE(os.flags() & std::ios::dec);

@@ -33,6 +33,7 @@ public:
     std::vector<Item> items;
     Item currentItem;
     int setDefaultsCalls = 0;
+    DumpForm dumpForm = DumpForm::Info;
 
     // registerRoot: the root element is the first table entry (as every class does);
     // read: readConfigFile() at the end of the constructor.
@@ -68,10 +69,9 @@ public:
     }
 
     void print(std::ostream& out) const override {
-        out << "[INFO] ==================== Test configuration ====================" << std::endl;
-        out << "[INFO] backup archive: " << backupArchive << std::endl;
-        out << "[INFO] name: " << name << std::endl;
-        out << "[INFO] ==================== End of configuration ====================" << std::endl;
+        printHeader(out, "==================== Test configuration ===================", dumpForm);
+        out << (dumpForm == DumpForm::Info ? "[INFO] " : "") << "name=" << name << std::endl;
+        printFooter(out, dumpForm);
     }
 
     void startElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName,

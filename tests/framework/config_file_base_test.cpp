@@ -1,13 +1,14 @@
 // Reading one configuration file through ConfigFileBase: locating it through the registry,
-// validating, parsing through the table, the text lines, the backup archive and the answer
-// to an invalid file. Missing and empty files (default copies from the fixed directory) are
-// in config_file_base_private.cpp.
+// validating, parsing through the table, the text lines, the backup archive, the answer to
+// an invalid file and the dump frame. Missing and empty files (default copies from the fixed
+// directory) are in config_file_base_private.cpp.
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -677,4 +678,25 @@ TEST(ConfigFileBaseClasses, GetConfigClassLooksNamesUpExactly) {
     EXPECT_EQ(ConfigFileBase::getConfigClass(""), CC_NONE);
     EXPECT_EQ(ConfigFileBase::getConfigClass("ANALOG "), CC_NONE);
     EXPECT_EQ(ConfigFileBase::getConfigClass("ETHERNET_100BASE-T1"), CC_ETHERNET_100BASE_T1);
+}
+
+TEST(ConfigFileBaseDump, FrameInTheUsualAndThePlainForm) {
+    TestConfigFile file(true, false);
+    file.backupArchive = "backup-1.tgz";
+    std::ostringstream usual;
+    file.print(usual);
+    EXPECT_EQ(usual.str(),
+              "[INFO] ==================== Test configuration ===================\n"
+              "[INFO] backup archive: backup-1.tgz\n"
+              "[INFO] name=default-name\n"
+              "[INFO] ==================== End of configuration ====================\n");
+    // The general and notification dumps carry no "[INFO] " prefix.
+    file.dumpForm = ConfigFileBase::DumpForm::Plain;
+    std::ostringstream plain;
+    file.print(plain);
+    EXPECT_EQ(plain.str(),
+              "==================== Test configuration ===================\n"
+              "backupArchive=backup-1.tgz\n"
+              "name=default-name\n"
+              "==================== End of configuration ====================\n");
 }

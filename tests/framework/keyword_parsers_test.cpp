@@ -54,9 +54,8 @@ struct LogForm {
     bool debugBeforeLookup;
 };
 
-// The read text as a log line shows it: line ends escaped in the prefixed lines.
-std::string logged(const LogForm& form, const std::string& text) {
-    if (form.plain) return text;
+// The read text as a log line shows it: line ends escaped.
+std::string logged(const LogForm&, const std::string& text) {
     std::string out;
     for (char c : text) {
         if (c == '\n') {
@@ -463,12 +462,6 @@ const std::vector<std::pair<std::string, uint32_t>> BUS_NAMES = {
     {"GPIO", 12},    {"GPS", 13},          {"ECL", 14},    {"ComplexFilter", 15}, {"TTY", 16},
     {"QMD", 17},     {"LoggerIntern", 18}, {"MII", 19},    {"WakeUpLine", 20}};
 
-std::string printed(busid_t bus) {
-    std::ostringstream s;
-    s << bus;
-    return s.str();
-}
-
 TEST(BusIdParser, TableHoldsTheNineteenNamesInOrder) {
     const auto& table = CFB::BusIdParser::names();
     ASSERT_EQ(table.size(), BUS_NAMES.size());
@@ -509,13 +502,11 @@ TEST(BusIdParser, DebugLineFromLevelTwo) {
     auto r = runParser<CFB::BusIdParser, busid_t>("ethernet", 2);
     EXPECT_TRUE(r.accepted);
     EXPECT_EQ(static_cast<uint32_t>(r.value), 6u);
-    EXPECT_EQ(r.out, "[DEBUG] ConfigFileBase::parse() bus ID from XML: ethernet, parsed bus ID: " +
-                         printed(BUSID_ETHERNET) + "\n");
+    EXPECT_EQ(r.out, "[DEBUG] ConfigFileBase::parse() bus ID from XML: ethernet, parsed bus ID: Ethernet\n");
     EXPECT_EQ(r.err, "");
     r = runParser<CFB::BusIdParser, busid_t>("Bluetooth", 2);
     EXPECT_FALSE(r.accepted);
-    EXPECT_EQ(r.out, "[DEBUG] ConfigFileBase::parse() bus ID from XML: Bluetooth, parsed bus ID: " +
-                         printed(BUSID_NONE) + "\n");
+    EXPECT_EQ(r.out, "[DEBUG] ConfigFileBase::parse() bus ID from XML: Bluetooth, parsed bus ID: unknown value 0\n");
     EXPECT_EQ(r.err, "");
 }
 

@@ -448,6 +448,20 @@ TEST(LogLine, SystemErrorFormEndsWithTheErrorTextOnTheStandardError) {
     EXPECT_EQ(out.text(), "");
 }
 
+TEST(LogLine, PlainFormHasNoClassPrefixAndTakesNoMutex) {
+    {
+        CaptureStderr err;
+        LogLine::plain(LogLevel::Error) << "configuration: " << 7;
+        LogLine(LogLevel::Error, "", "", std::cerr) << "same text";
+        EXPECT_EQ(err.text(), "[ERROR] configuration: 7\n[ERROR] same text\n");
+    }
+    MutexProbe probe;
+    std::ostream stream(&probe);
+    LogLine::plain(LogLevel::Debug, stream) << "x";
+    EXPECT_TRUE(probe.sawUnlocked);
+    EXPECT_EQ(probe.str(), "[DEBUG] x\n");
+}
+
 TEST(LogUtil, PrintErrorWritesTheSystemErrorText) {
     CaptureStderr err;
     LogUtil::printError(ENOENT);

@@ -34,6 +34,11 @@ struct ClassFiles {
     TempConfig::Index index = TempConfig::Device;
 };
 
+// How GoogleTest names a class in a parameterised test: by its index name.
+inline void PrintTo(const ClassFiles& cls, std::ostream* out) {
+    *out << cls.indexName;
+}
+
 // What operator<< writes for value.
 template <class T>
 std::string printed(const T& value) {

@@ -1,6 +1,9 @@
 #pragma once
 // The configuration classes as the sample configuration (etc/) registers them, for the class
-// file fixture: index name, shipped schema, instance name and root element.
+// file fixture: index name, shipped schema, instance name and root element; and the list of
+// every class of the sample that the library reads, for the tests that run over all of them.
+
+#include <vector>
 
 #include "support/ClassFileTest.h"
 
@@ -38,3 +41,19 @@ inline const ClassFiles ETH_MINI_PHY_CLASS{"ETHERNET_MINI_PHY", "EthernetMiniPhy
 inline const ClassFiles ETH_SOCKET_CLASS{"ETHERNET_SOCKET", "EthernetSocket.xsd", "EthernetSocket.xml",
                                          "EthernetSocketConfiguration"};
 inline const ClassFiles ETH_SPY_CLASS{"ETHERNET_SPY", "EthernetSpy.xsd", "EthernetSpy.xml", "EthernetSpyConfiguration"};
+
+// The FPGA modules.
+inline const ClassFiles FPGAK_CLASS{"FPGAK", "FPGA.xsd", "FPGAK.xml", "FPGA"};
+inline const ClassFiles FPGAL_CLASS{"FPGAL", "FPGA.xsd", "FPGAL.xml", "FPGA"};
+inline const ClassFiles FPGAX1_CLASS{"FPGAX1", "FPGA.xsd", "FPGAX1.xml", "FPGA"};
+inline const ClassFiles OEM0_CLASS{"OEM0", "FPGA.xsd", "OEM0.xml", "FPGA"};
+
+// Every class the sample registers and the library reads (the general settings have no
+// object yet), in class order.
+inline const std::vector<ClassFiles> SAMPLE_CLASSES = {
+    ANALOG_CLASS,       DIGITAL_IN_CLASS, DIGITAL_OUT_CLASS, ECL_CLASS,     ETHERNET_CLASS,
+    ETH_MINI_PHY_CLASS, ETH_SOCKET_CLASS, FLEXRAY_CLASS,     FPGAK_CLASS,   FPGAL_CLASS,
+    FPGAX1_CLASS,       HS_CAN_CLASS,     LIN_CLASS,         LS_CAN_CLASS,  MOST150_CLASS,
+    MOST25_CLASS,       MT_CAN_CLASS,     OEM0_CLASS,        ETH_100_CLASS, ETH_1000_CLASS,
+    ETH_RJ45_CLASS,     ETH_SPY_CLASS,    SERIAL_CLASS,      TTY_CLASS,     WAKEUPLINE_CLASS,
+};

@@ -59,9 +59,22 @@ std::string escapeControls(const std::string& line) {
 }
 }  // namespace
 
+LogLine::LogLine(LogLevel level, std::ostream& stream, bool lock) : out(stream), locked(lock) {
+    text << logLevelPrefix(level);
+}
+
+LogLine LogLine::plain(LogLevel level) {
+    return LogLine(level, std::cerr, false);
+}
+
+LogLine LogLine::plain(LogLevel level, std::ostream& stream) {
+    return LogLine(level, stream, false);
+}
+
 LogLine::~LogLine() {
     std::string line = escapeControls(text.str());
-    std::lock_guard<std::mutex> lock(LogUtil::logMutex);
+    std::unique_lock<std::mutex> lock(LogUtil::logMutex, std::defer_lock);
+    if (locked) lock.lock();
     out << line;
     if (endsWithError) {
         out << ": ";

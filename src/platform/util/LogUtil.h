@@ -1,6 +1,7 @@
 #pragma once
 // Log lines of the library: "[LEVEL] Class::method() text", each written whole while
-// LogUtil::logMutex is held. Printers called while a line is being built never take the mutex.
+// LogUtil::logMutex is held, and the plain "[LEVEL] text" lines written without it. Printers
+// called while a line is being built never take the mutex.
 
 #include <mutex>
 #include <ostream>
@@ -25,17 +26,23 @@ struct SystemError {
 // Prefix of a level: "[ERROR] ", "[WARNING] ", "[INFO] ", "[DEBUG] ".
 const char* logLevelPrefix(LogLevel level);
 
-// One log line. Collects the text and writes it to the standard output when destroyed:
+// One log line. Collects the text and writes it, with a line end, when destroyed:
 //   LogLine(LogLevel::Error, "ConfigFileBase", "readConfigFile") << "text " << value;
 // With an empty class name only the level prefix and the text are written. Control
 // characters of the text (tabs excepted) are written escaped ("\n", "\r", "\x1b"), so a
 // logged value can never forge a line of its own.
+// The usual form goes to the standard output (or the given stream) while the mutex is held.
+// The plain form writes "[LEVEL] text" without class prefix and without the mutex, to the
+// standard error unless a stream is given:
+//   LogLine::plain(LogLevel::Error) << "configuration: " << text;
 class LogLine {
 public:
     LogLine(LogLevel level, const char* cls, const char* method, std::ostream& out);
     LogLine(LogLevel level, const char* cls, const char* method);
     // A line on the standard error, ended by the system error.
     LogLine(LogLevel level, const char* cls, const char* method, SystemError error);
+    static LogLine plain(LogLevel level);
+    static LogLine plain(LogLevel level, std::ostream& out);
     ~LogLine();
     LogLine(const LogLine&) = delete;
     LogLine& operator=(const LogLine&) = delete;
@@ -47,8 +54,11 @@ public:
     }
 
 private:
+    LogLine(LogLevel level, std::ostream& out, bool locked);
+
     std::ostream& out;
     std::ostringstream text;
     bool endsWithError = false;
     int errorNumber = 0;
+    bool locked = true;
 };
