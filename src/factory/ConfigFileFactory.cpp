@@ -53,6 +53,9 @@
 #include "fpga/OEM1ConfigFile.h"
 #include "framework/ConfigClassTable.h"
 #include "framework/ConfigFileAdmin.h"
+#include "settings/CameraConfigFile.h"
+#include "settings/QMDConfigFile.h"
+#include "settings/QRNConfigFile.h"
 
 namespace {
 using Kind = ConfigObjectKind;
@@ -114,7 +117,7 @@ constexpr ConfigClassRow outOfStreamList(ConfigClassRow row) {
 constexpr ConfigClassRow kClassTable[] = {
     noObject(CC_NONE, nullptr, "Unknown", false),
     file(CC_ANALOG, "ANALOG", "Analog", make<AnalogConfigFile>),
-    notBuiltYet(CC_CAMERA, "CAMERA", "Camera"),
+    file(CC_CAMERA, "CAMERA", "Camera", make<CameraConfigFile>),
     firmwareStreams(notBuiltYet(CC_CCPXCP, "CCPXCP", "CCP/XCP Configuration"), "ccpxcp", 11308),
     notBuiltYet(CC_CCPXCPMEASUREMENT, "CCPXCPMEASUREMENT", "CCP/XCP Measurement"),
     notBuiltYet(CC_CCPXCPSEQUENCE, "CCPXCPSEQUENCE", "CCP/XCP Sequence"),
@@ -194,8 +197,8 @@ constexpr ConfigClassRow kClassTable[] = {
     // The service file is read only by programs that build it themselves.
     noObject(CC_SERVICE, nullptr, "Service (QV internal)", false),
     notBuiltYet(CC_TRIGGER, "TRIGGER", "Trigger"),
-    notBuiltYet(CC_QMD, "QMD", "QMD"),
-    notBuiltYet(CC_QRN, "QRN", "QRN"),
+    file(CC_QMD, "QMD", "QMD", make<QMDConfigFile>),
+    file(CC_QRN, "QRN", "QRN", make<QRNConfigFile>),
     file(CC_TTY, "TTY", "TTY", make<TTYConfigFile>),
     file(CC_WAKEUPLINE, "WAKEUPLINE", "Wake Up Line", make<WakeUpLineConfigFile>),
     notBuiltYet(CC_WEBAPP, "WEBAPP", "Web Application"),

@@ -55,6 +55,9 @@
 #include "fpga/OEM0ConfigFile.h"
 #include "fpga/OEM1ConfigFile.h"
 #include "framework/ConfigFileAdmin.h"
+#include "settings/CameraConfigFile.h"
+#include "settings/QMDConfigFile.h"
+#include "settings/QRNConfigFile.h"
 #include "support/OutputCapture.h"
 #include "support/TempConfig.h"
 
@@ -66,13 +69,12 @@ struct FactoryRow {
     const std::type_info* type;  // null: no object
 };
 
-// The class each configuration class gives. The logger-settings, signal and CCP/XCP classes
-// (2, 3, 4, 5, 8, 18, 45, 46, 53, 54, 57, 62, 63, 64, 66, 68, 69, 70, 73, 74) are not part of
-// the library yet and give no object.
+// The class each configuration class gives. Classes whose configuration-file class is not
+// part of the library yet give no object.
 const FactoryRow kFactoryTable[] = {
     {0, nullptr},
     {1, &typeid(AnalogConfigFile)},
-    {2, nullptr},
+    {2, &typeid(CameraConfigFile)},
     {3, nullptr},
     {4, nullptr},
     {5, nullptr},
@@ -139,8 +141,8 @@ const FactoryRow kFactoryTable[] = {
     {66, nullptr},
     {67, nullptr},
     {68, nullptr},
-    {69, nullptr},
-    {70, nullptr},
+    {69, &typeid(QMDConfigFile)},
+    {70, &typeid(QRNConfigFile)},
     {71, &typeid(TTYConfigFile)},
     {72, &typeid(WakeUpLineConfigFile)},
     {73, nullptr},
