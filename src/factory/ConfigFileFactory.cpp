@@ -53,6 +53,7 @@
 #include "fpga/OEM1ConfigFile.h"
 #include "framework/ConfigClassTable.h"
 #include "framework/ConfigFileAdmin.h"
+#include "signals/TriggerConfigFile.h"
 
 namespace {
 using Kind = ConfigObjectKind;
@@ -63,6 +64,12 @@ using Factory = ConfigClassRow::Factory;
 template <class T>
 std::unique_ptr<ConfigFileBase> make() {
     return std::make_unique<T>();
+}
+
+// A signal file as the registry builds it: it creates no signal objects.
+template <class T>
+std::unique_ptr<ConfigFileBase> makeWithoutSignals() {
+    return std::make_unique<T>(true);
 }
 
 // A module model without a class of its own: the plain module description of its class.
@@ -193,7 +200,7 @@ constexpr ConfigClassRow kClassTable[] = {
     notBuiltYet(CC_QFX, "QFX", "QFX"),
     // The service file is read only by programs that build it themselves.
     noObject(CC_SERVICE, nullptr, "Service (QV internal)", false),
-    notBuiltYet(CC_TRIGGER, "TRIGGER", "Trigger"),
+    file(CC_TRIGGER, "TRIGGER", "Trigger", makeWithoutSignals<TriggerConfigFile>),
     notBuiltYet(CC_QMD, "QMD", "QMD"),
     notBuiltYet(CC_QRN, "QRN", "QRN"),
     file(CC_TTY, "TTY", "TTY", make<TTYConfigFile>),

@@ -220,6 +220,9 @@ protected:
     // created up to then stay registered until the destructor deletes them. Returns whether
     // the steps ran to their end.
     bool createGuarded(const char* cls, const std::function<void()>& steps);
+    // The debug entry "[DEBUG] cls::cls() " followed by the whole dump (print), written as one
+    // entry of several lines.
+    void logDump(const char* cls) const;
 
 private:
     // The record of currentBus built from the definition that just ended, checked and kept

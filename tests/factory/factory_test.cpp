@@ -55,6 +55,7 @@
 #include "fpga/OEM0ConfigFile.h"
 #include "fpga/OEM1ConfigFile.h"
 #include "framework/ConfigFileAdmin.h"
+#include "signals/TriggerConfigFile.h"
 #include "support/OutputCapture.h"
 #include "support/TempConfig.h"
 
@@ -67,7 +68,7 @@ struct FactoryRow {
 };
 
 // The class each configuration class gives. The logger-settings, signal and CCP/XCP classes
-// (2, 3, 4, 5, 8, 18, 45, 46, 53, 54, 57, 62, 63, 64, 66, 68, 69, 70, 73, 74) are not part of
+// (2, 3, 4, 5, 8, 18, 45, 46, 53, 54, 57, 62, 63, 64, 66, 69, 70, 73, 74) are not part of
 // the library yet and give no object.
 const FactoryRow kFactoryTable[] = {
     {0, nullptr},
@@ -138,7 +139,7 @@ const FactoryRow kFactoryTable[] = {
     {65, &typeid(SerialConfigFile)},
     {66, nullptr},
     {67, nullptr},
-    {68, nullptr},
+    {68, &typeid(TriggerConfigFile)},
     {69, nullptr},
     {70, nullptr},
     {71, &typeid(TTYConfigFile)},
