@@ -33,12 +33,20 @@ protected:
         return "<" + tag + ">" + text + "</" + tag + ">";
     }
     static std::string trigger(const std::string& body) { return element("Trigger", body); }
-    // An active trigger with the event expression.
-    static std::string activeTrigger(const std::string& event) {
-        return trigger(element("event", event) + "<isActive>true</isActive>");
+    // An "event" element holding the expression ('&' and '<' escaped).
+    static std::string event(const std::string& expression) {
+        std::string text;
+        for (char c : expression) {
+            text += c == '&' ? "&amp;" : c == '<' ? "&lt;" : std::string(1, c);
+        }
+        return element("event", text);
     }
-    static std::string predefined(const std::string& name, const std::string& event) {
-        return element("PredefinedEvent", element("name", name) + element("event", event));
+    // An active trigger with the event expression.
+    static std::string activeTrigger(const std::string& expression) {
+        return trigger(event(expression) + "<isActive>true</isActive>");
+    }
+    static std::string predefined(const std::string& name, const std::string& expression) {
+        return element("PredefinedEvent", element("name", name) + event(expression));
     }
     // The reference to a predefined event inside an event expression.
     static std::string ref(const std::string& name) { return "PredefinedEvent.(\"" + name + "\")"; }
