@@ -229,6 +229,25 @@ void SignalConfigBase::logDump(const char* cls) const {
     LogLine(LogLevel::Debug, cls, cls).keepLineEnds() << dump.str();
 }
 
+void SignalConfigBase::printDefinitions(std::ostream& out) const {
+    printSection(out, "==================== CAN signal configuration ============", canSignals,
+                 "no CAN signals configured");
+    printSection(out, "==================== LIN signal configuration ============", linSignals,
+                 "no LIN signals configured");
+    printSection(out, "==================== FlexRay signal configuration ============", flexRaySignals,
+                 "no FlexRay signals configured");
+    printSection(out, "==================== Ethernet signal configuration ============", ethernetSignals,
+                 "no Ethernet signals configured");
+    printSection(out, "==================== Digital input configuration ============", digitalInputs,
+                 "no digital inputs configured");
+    printSection(out, "==================== Analog input configuration ============", analogInputs,
+                 "no analog inputs configured");
+    printSection(out, "==================== Logger signals configuration ============", loggerSignals,
+                 "no logger signals configured");
+    printSection(out, "==================== GPS signals configuration ============", gpsSignals,
+                 "no gps signals configured");
+}
+
 // ---------------------------------------------------------------------------------------
 // Parsers and printer
 

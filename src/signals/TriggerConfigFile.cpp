@@ -19,15 +19,6 @@ const std::basic_string<XMLCh>& signalAttribute() {
     return name;
 }
 
-// One section of definitions in the dump: the banner, then a line per definition or the line
-// saying there is none.
-template <class Map>
-void printDefinitions(std::ostream& out, const char* banner, const Map& definitions, const char* none) {
-    out << "[INFO] " << banner << std::endl;
-    for (const auto& entry : definitions) out << "[INFO] " << entry.second << std::endl;
-    if (definitions.empty()) out << "[INFO] " << none << std::endl;
-}
-
 // The recipient lists of one kind in the dump.
 void printRecipients(std::ostream& out, const char* heading, const char* prefix,
                      const std::map<uint8_t, TriggerConfigFile::smsEmail_t>& lists) {
@@ -232,22 +223,7 @@ void TriggerConfigFile::resetParsedPredefinedEventValues() {
 
 void TriggerConfigFile::print(std::ostream& out) const {
     printHeader(out, "================== Trigger configuration ==================");
-    printDefinitions(out, "==================== CAN signal configuration ============", canSignals,
-                     "no CAN signals configured");
-    printDefinitions(out, "==================== LIN signal configuration ============", linSignals,
-                     "no LIN signals configured");
-    printDefinitions(out, "==================== FlexRay signal configuration ============", flexRaySignals,
-                     "no FlexRay signals configured");
-    printDefinitions(out, "==================== Ethernet signal configuration ============", ethernetSignals,
-                     "no Ethernet signals configured");
-    printDefinitions(out, "==================== Digital input configuration ============", digitalInputs,
-                     "no digital inputs configured");
-    printDefinitions(out, "==================== Analog input configuration ============", analogInputs,
-                     "no analog inputs configured");
-    printDefinitions(out, "==================== Logger signals configuration ============", loggerSignals,
-                     "no logger signals configured");
-    printDefinitions(out, "==================== GPS signals configuration ============", gpsSignals,
-                     "no gps signals configured");
+    printDefinitions(out);
     if (!noSignalObjects) {
         out << "[INFO] ================ event signals configuration =================" << std::endl;
         for (const inputSignalDef_t& def : eventSignals) out << "[INFO] " << def << std::endl;
