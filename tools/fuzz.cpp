@@ -4,9 +4,10 @@
 // byte picks how it is read: bit 0 at the highest debug level (3) instead of 0, bit 1 (for a
 // class) as the one file of a candidate directory given to validation instead of through the
 // factory. The rest becomes that file in a temporary copy of the sample. A class's object
-// is printed and, for a trace-stream file, asked for its streams; an index file is read
-// into the registry again and the registry printed. The file and the registry are restored
-// afterwards, so every input runs on the same configuration.
+// is printed and, for a trace-stream file, asked for its streams (the trigger file is read
+// a second time, with its signal objects); an index file is read into the registry again
+// and the registry printed. The file and the registry are restored afterwards, so every
+// input runs on the same configuration.
 //   qvconfig-fuzz [libFuzzer options] [corpus directory...]
 //   qvconfig-fuzz --write-seeds=DIR     one seed per file: the sample file, read at level 0
 // The sample directory is the one built in, or QVFUZZ_SAMPLE_DIR.
@@ -28,6 +29,7 @@
 
 #include "framework/ConfigFileAdmin.h"
 #include "platform/messages/OnlineStreamingConfigMessage.h"
+#include "signals/TriggerConfigFile.h"
 
 namespace {
 struct Target {
@@ -148,6 +150,14 @@ void readClass(const Target& target) {
     if (auto* streams = dynamic_cast<ITraceStreamConfigFile*>(file.get())) {
         OnlineStreamingConfigMessage message;
         streams->getOnlineStreamingConfig(message);
+    }
+    // The factory builds the trigger file without signal objects; its creation path (signals,
+    // monitor items, the inputs of the event expressions) is reached only by building it with
+    // them.
+    if (target.cls == CC_TRIGGER) {
+        TriggerConfigFile triggers(false);
+        triggers.print(dump);
+        for (const auto& window : triggers.rcMonitors) triggers.getRCMonitorSignals(window.first);
     }
 }
 

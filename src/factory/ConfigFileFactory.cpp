@@ -56,6 +56,7 @@
 #include "settings/CameraConfigFile.h"
 #include "settings/QMDConfigFile.h"
 #include "settings/QRNConfigFile.h"
+#include "signals/TriggerConfigFile.h"
 
 namespace {
 using Kind = ConfigObjectKind;
@@ -66,6 +67,12 @@ using Factory = ConfigClassRow::Factory;
 template <class T>
 std::unique_ptr<ConfigFileBase> make() {
     return std::make_unique<T>();
+}
+
+// A signal file as the registry builds it: it creates no signal objects.
+template <class T>
+std::unique_ptr<ConfigFileBase> makeWithoutSignals() {
+    return std::make_unique<T>(true);
 }
 
 // A module model without a class of its own: the plain module description of its class.
@@ -196,7 +203,7 @@ constexpr ConfigClassRow kClassTable[] = {
     notBuiltYet(CC_QFX, "QFX", "QFX"),
     // The service file is read only by programs that build it themselves.
     noObject(CC_SERVICE, nullptr, "Service (QV internal)", false),
-    notBuiltYet(CC_TRIGGER, "TRIGGER", "Trigger"),
+    file(CC_TRIGGER, "TRIGGER", "Trigger", makeWithoutSignals<TriggerConfigFile>),
     file(CC_QMD, "QMD", "QMD", make<QMDConfigFile>),
     file(CC_QRN, "QRN", "QRN", make<QRNConfigFile>),
     file(CC_TTY, "TTY", "TTY", make<TTYConfigFile>),

@@ -3,8 +3,8 @@
 #include <arpa/inet.h>
 #include <cstring>
 #include <exception>
+#include <sstream>
 #include <strings.h>
-#include <xercesc/util/XMLString.hpp>
 
 #include "framework/XmlText.h"
 #include "platform/util/LogUtil.h"
@@ -134,7 +134,7 @@ void SignalConfigBase::startElement(const XMLCh* const uri, const XMLCh* const l
         resetCurrentPosition();
         const XMLCh* id = attributes.getValue(idAttribute().c_str());
         if (!id) throwParseException("missing required attribute 'id'");
-        currentSignalId = static_cast<uint32_t>(xercesc::XMLString::parseInt(id));
+        currentSignalId = static_cast<uint32_t>(parseInt32(xmlToUtf8(id)));
         if (debug >= 2) {
             LogLine(LogLevel::Debug, kClass, "startElement") << "current signal ID: " << currentSignalId;
         }
@@ -221,6 +221,31 @@ bool SignalConfigBase::createGuarded(const char* cls, const std::function<void()
     if (runGuarded(cls, steps)) return true;
     valid = false;
     return false;
+}
+
+void SignalConfigBase::logDump(const char* cls) const {
+    std::ostringstream dump;
+    print(dump);
+    LogLine(LogLevel::Debug, cls, cls).keepLineEnds() << dump.str();
+}
+
+void SignalConfigBase::printDefinitions(std::ostream& out) const {
+    printSection(out, "==================== CAN signal configuration ============", canSignals,
+                 "no CAN signals configured");
+    printSection(out, "==================== LIN signal configuration ============", linSignals,
+                 "no LIN signals configured");
+    printSection(out, "==================== FlexRay signal configuration ============", flexRaySignals,
+                 "no FlexRay signals configured");
+    printSection(out, "==================== Ethernet signal configuration ============", ethernetSignals,
+                 "no Ethernet signals configured");
+    printSection(out, "==================== Digital input configuration ============", digitalInputs,
+                 "no digital inputs configured");
+    printSection(out, "==================== Analog input configuration ============", analogInputs,
+                 "no analog inputs configured");
+    printSection(out, "==================== Logger signals configuration ============", loggerSignals,
+                 "no logger signals configured");
+    printSection(out, "==================== GPS signals configuration ============", gpsSignals,
+                 "no gps signals configured");
 }
 
 // ---------------------------------------------------------------------------------------

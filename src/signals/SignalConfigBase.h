@@ -220,6 +220,23 @@ protected:
     // created up to then stay registered until the destructor deletes them. Returns whether
     // the steps ran to their end.
     bool createGuarded(const char* cls, const std::function<void()>& steps);
+    // The debug entry "[DEBUG] cls::cls() " followed by the whole dump (print), written as one
+    // entry of several lines.
+    void logDump(const char* cls) const;
+
+    // One dump section of a definition map: "[INFO] " and the heading, then "[INFO] " and the
+    // library's printer of each definition in id order, or "[INFO] " and none when there is
+    // no definition.
+    template <class Map>
+    static void printSection(std::ostream& out, const char* heading, const Map& definitions, const char* none) {
+        out << "[INFO] " << heading << std::endl;
+        for (const auto& entry : definitions) out << "[INFO] " << entry.second << std::endl;
+        if (definitions.empty()) out << "[INFO] " << none << std::endl;
+    }
+    // The sections of all eight kinds: CAN, LIN, FlexRay, Ethernet, digital inputs, analog
+    // inputs, logger-status and GPS signals ("==================== CAN signal configuration
+    // ============", "no CAN signals configured", ...).
+    void printDefinitions(std::ostream& out) const;
 
 private:
     // The record of currentBus built from the definition that just ended, checked and kept

@@ -58,6 +58,7 @@
 #include "settings/CameraConfigFile.h"
 #include "settings/QMDConfigFile.h"
 #include "settings/QRNConfigFile.h"
+#include "signals/TriggerConfigFile.h"
 #include "support/OutputCapture.h"
 #include "support/TempConfig.h"
 
@@ -140,7 +141,7 @@ const FactoryRow kFactoryTable[] = {
     {65, &typeid(SerialConfigFile)},
     {66, nullptr},
     {67, nullptr},
-    {68, nullptr},
+    {68, &typeid(TriggerConfigFile)},
     {69, &typeid(QMDConfigFile)},
     {70, &typeid(QRNConfigFile)},
     {71, &typeid(TTYConfigFile)},

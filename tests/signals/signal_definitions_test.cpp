@@ -366,6 +366,8 @@ TEST_F(SignalFileTest, ADefinitionWithoutIdEndsTheRead) {
 TEST_F(SignalFileTest, FilesThatEndInvalid) {
     const std::string cases[] = {
         group("CANSignals", "<signal id=\"x1\"/>"),
+        // Beyond 32 bits on both ABIs.
+        group("CANSignals", "<signal id=\"4294967296\"/>"),
         group("CANSignals", signal(1, "<valueType>complex</valueType>")),
         group("CANSignals", signal(1, "<byteOrder>middle</byteOrder>")),
         group("FlexRaySignals", signal(1, "<flexRayType>hybrid</flexRayType>")),

@@ -52,13 +52,40 @@ inline const ClassFiles OEM0_CLASS{"OEM0", "FPGA.xsd", "OEM0.xml", "FPGA"};
 inline const ClassFiles CAMERA_CLASS{"CAMERA", "Camera.xsd", "Camera.xml", "CameraConfiguration", TempConfig::Firmware};
 inline const ClassFiles QMD_CLASS{"QMD", "QMD.xsd", "QMD.xml", "QMDConfiguration", TempConfig::Firmware};
 inline const ClassFiles QRN_CLASS{"QRN", "QRN.xsd", "QRN.xml", "QRNConfiguration", TempConfig::Firmware};
+// Signal files.
+inline const ClassFiles TRIGGER_CLASS{"TRIGGER", "Trigger.xsd", "Trigger.xml", "TriggerConfiguration"};
 
-// Every class the sample registers and the library reads (the general settings have no
-// object yet), in class order.
+// Every class the sample registers and the library reads, in class order, one a line.
+// clang-format off
 inline const std::vector<ClassFiles> SAMPLE_CLASSES = {
-    ANALOG_CLASS,       CAMERA_CLASS,     DIGITAL_IN_CLASS, DIGITAL_OUT_CLASS, ECL_CLASS,     ETHERNET_CLASS,
-    ETH_MINI_PHY_CLASS, ETH_SOCKET_CLASS, FLEXRAY_CLASS,    FPGAK_CLASS,       FPGAL_CLASS,   FPGAX1_CLASS,
-    HS_CAN_CLASS,       LIN_CLASS,        LS_CAN_CLASS,     MOST150_CLASS,     MOST25_CLASS,  MT_CAN_CLASS,
-    OEM0_CLASS,         ETH_100_CLASS,    ETH_1000_CLASS,   ETH_RJ45_CLASS,    ETH_SPY_CLASS, SERIAL_CLASS,
-    QMD_CLASS,          QRN_CLASS,        TTY_CLASS,        WAKEUPLINE_CLASS,
+    ANALOG_CLASS,
+    CAMERA_CLASS,
+    DIGITAL_IN_CLASS,
+    DIGITAL_OUT_CLASS,
+    ECL_CLASS,
+    ETHERNET_CLASS,
+    ETH_MINI_PHY_CLASS,
+    ETH_SOCKET_CLASS,
+    FLEXRAY_CLASS,
+    FPGAK_CLASS,
+    FPGAL_CLASS,
+    FPGAX1_CLASS,
+    HS_CAN_CLASS,
+    LIN_CLASS,
+    LS_CAN_CLASS,
+    MOST150_CLASS,
+    MOST25_CLASS,
+    MT_CAN_CLASS,
+    OEM0_CLASS,
+    ETH_100_CLASS,
+    ETH_1000_CLASS,
+    ETH_RJ45_CLASS,
+    ETH_SPY_CLASS,
+    SERIAL_CLASS,
+    TRIGGER_CLASS,
+    QMD_CLASS,
+    QRN_CLASS,
+    TTY_CLASS,
+    WAKEUPLINE_CLASS,
 };
+// clang-format on

@@ -44,6 +44,12 @@ public:
     static LogLine plain(LogLevel level);
     static LogLine plain(LogLevel level, std::ostream& out);
     ~LogLine();
+    // Writes the line ends of the text as they are, for one entry of several lines (such as a
+    // whole dump); the other control characters are still escaped.
+    LogLine& keepLineEnds() {
+        lineEndsKept = true;
+        return *this;
+    }
     LogLine(const LogLine&) = delete;
     LogLine& operator=(const LogLine&) = delete;
 
@@ -61,4 +67,5 @@ private:
     bool endsWithError = false;
     int errorNumber = 0;
     bool locked = true;
+    bool lineEndsKept = false;
 };
