@@ -53,6 +53,7 @@
 #include "fpga/OEM1ConfigFile.h"
 #include "framework/ConfigClassTable.h"
 #include "framework/ConfigFileAdmin.h"
+#include "settings/WLANConfigFile.h"
 
 namespace {
 using Kind = ConfigObjectKind;
@@ -199,7 +200,7 @@ constexpr ConfigClassRow kClassTable[] = {
     file(CC_TTY, "TTY", "TTY", make<TTYConfigFile>),
     file(CC_WAKEUPLINE, "WAKEUPLINE", "Wake Up Line", make<WakeUpLineConfigFile>),
     notBuiltYet(CC_WEBAPP, "WEBAPP", "Web Application"),
-    notBuiltYet(CC_WLAN, "WLAN", "WLAN"),
+    file(CC_WLAN, "WLAN", "WLAN", make<WLANConfigFile>),
 };
 
 constexpr bool rowsStandAtTheirNumbers() {

@@ -55,6 +55,7 @@
 #include "fpga/OEM0ConfigFile.h"
 #include "fpga/OEM1ConfigFile.h"
 #include "framework/ConfigFileAdmin.h"
+#include "settings/WLANConfigFile.h"
 #include "support/OutputCapture.h"
 #include "support/TempConfig.h"
 
@@ -67,7 +68,7 @@ struct FactoryRow {
 };
 
 // The class each configuration class gives. The logger-settings, signal and CCP/XCP classes
-// (2, 3, 4, 5, 8, 18, 45, 46, 53, 54, 57, 62, 63, 64, 66, 68, 69, 70, 73, 74) are not part of
+// (2, 3, 4, 5, 8, 18, 45, 46, 53, 54, 57, 62, 63, 64, 66, 68, 69, 70, 73) are not part of
 // the library yet and give no object.
 const FactoryRow kFactoryTable[] = {
     {0, nullptr},
@@ -144,7 +145,7 @@ const FactoryRow kFactoryTable[] = {
     {71, &typeid(TTYConfigFile)},
     {72, &typeid(WakeUpLineConfigFile)},
     {73, nullptr},
-    {74, nullptr},
+    {74, &typeid(WLANConfigFile)},
     {75, nullptr},
     {76, nullptr},
     {200, nullptr},
