@@ -56,6 +56,7 @@
 #include "settings/CameraConfigFile.h"
 #include "settings/QMDConfigFile.h"
 #include "settings/QRNConfigFile.h"
+#include "settings/WLANConfigFile.h"
 #include "signals/TriggerConfigFile.h"
 
 namespace {
@@ -209,7 +210,7 @@ constexpr ConfigClassRow kClassTable[] = {
     file(CC_TTY, "TTY", "TTY", make<TTYConfigFile>),
     file(CC_WAKEUPLINE, "WAKEUPLINE", "Wake Up Line", make<WakeUpLineConfigFile>),
     notBuiltYet(CC_WEBAPP, "WEBAPP", "Web Application"),
-    notBuiltYet(CC_WLAN, "WLAN", "WLAN"),
+    file(CC_WLAN, "WLAN", "WLAN", make<WLANConfigFile>),
 };
 
 constexpr bool rowsStandAtTheirNumbers() {

@@ -363,3 +363,6 @@ protected:
 std::ostream& operator<<(std::ostream& out, ConfigFileBase::brrMode_t mode);
 std::ostream& operator<<(std::ostream& out, ConfigFileBase::ethSpeed_t speed);
 std::ostream& operator<<(std::ostream& out, ConfigFileBase::socketType_t type);
+// Address assignment as the settings dumps name it: "DHCP off", "DHCP client", "DHCP server",
+// "QRN IP autoconf", and "DHCP configuration error" for 4.
+std::ostream& operator<<(std::ostream& out, dhcpMode_t mode);

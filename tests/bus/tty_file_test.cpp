@@ -31,16 +31,6 @@ protected:
         DES::clearKey();
         ConfigFileBase::debug = 0;
     }
-
-    // Reads the file with both output streams captured (into log and errLog).
-    std::unique_ptr<TTYConfigFile> readBoth() {
-        CaptureStderr err;
-        std::unique_ptr<TTYConfigFile> file = read<TTYConfigFile>();
-        errLog = err.lines();
-        return file;
-    }
-
-    std::vector<std::string> errLog;
 };
 
 TEST_F(TTYFileTest, ReadsEveryInterfaceAsWritten) {
@@ -48,7 +38,7 @@ TEST_F(TTYFileTest, ReadsEveryInterfaceAsWritten) {
               "<active>true</active><protocol>QXDM</protocol><ttyKey>" +
               std::string(kStoredKey) + "</ttyKey>") +
           tty("<channelID>4</channelID><ttyKey></ttyKey>"));
-    auto file = readBoth();
+    auto file = readBoth<TTYConfigFile>();
     ASSERT_TRUE(file->valid);
     ASSERT_EQ(file->ttyInterfaces.size(), 2u);  // the same channel twice gives two records
     const TTYConfigFile::ttyConfig_t& first = file->ttyInterfaces[0];
@@ -80,7 +70,7 @@ TEST_F(TTYFileTest, ProtocolKeywordsInAnyCase) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         write(tty(std::string("<protocol>") + c.text + "</protocol>"));
-        auto file = readBoth();
+        auto file = readBoth<TTYConfigFile>();
         EXPECT_TRUE(file->valid);
         EXPECT_TRUE(errLog.empty());
         ASSERT_EQ(file->ttyInterfaces.size(), 1u);
@@ -90,7 +80,7 @@ TEST_F(TTYFileTest, ProtocolKeywordsInAnyCase) {
 
 TEST_F(TTYFileTest, UnknownProtocolMakesTheFileInvalidAndDropsEveryInterface) {
     write(tty("<name>read first</name><protocol>QXDM</protocol>") + tty("<protocol>QXDM2</protocol>"));
-    auto file = readBoth();
+    auto file = readBoth<TTYConfigFile>();
     EXPECT_FALSE(file->valid);
     EXPECT_EQ(errLog, (std::vector<std::string>{"[ERROR] read unknown tty protocol: QXDM2"}));
     EXPECT_EQ(errors().back(), invalidLine());
@@ -103,12 +93,12 @@ TEST_F(TTYFileTest, UnknownProtocolMakesTheFileInvalidAndDropsEveryInterface) {
 TEST_F(TTYFileTest, ProtocolDebugLineFromLevelTwo) {
     write(tty("<protocol>QXDM_BIN</protocol>"));
     ConfigFileBase::debug = 1;
-    readBoth();
+    readBoth<TTYConfigFile>();
     EXPECT_TRUE(linesStartingWith(log, "[DEBUG] tty protocol: ").empty());
 
     write(tty("<protocol>Qxdm_Bin</protocol>") + tty("<protocol>other</protocol>"));
     ConfigFileBase::debug = 2;
-    readBoth();
+    readBoth<TTYConfigFile>();
     EXPECT_EQ(linesStartingWith(log, "[DEBUG] tty protocol: "),
               (std::vector<std::string>{"[DEBUG] tty protocol: Qxdm_Bin", "[DEBUG] tty protocol: other"}));
     EXPECT_EQ(errLog, (std::vector<std::string>{"[ERROR] read unknown tty protocol: other"}));
@@ -117,7 +107,7 @@ TEST_F(TTYFileTest, ProtocolDebugLineFromLevelTwo) {
 TEST_F(TTYFileTest, KeyIsNeverLoggedOrPrinted) {
     write(tty("<name>modem</name><protocol>QXDM</protocol><ttyKey>" + std::string(kStoredKey) + "</ttyKey>"));
     ConfigFileBase::debug = 3;
-    auto file = readBoth();
+    auto file = readBoth<TTYConfigFile>();
     ConfigFileBase::debug = 0;
     ASSERT_TRUE(file->valid);
     ASSERT_EQ(file->ttyInterfaces.size(), 1u);
@@ -141,7 +131,7 @@ TEST_F(TTYFileTest, Dump) {
               std::string(kStoredKey) + "</ttyKey>") +
               tty("<name>ttyACM1</name><channelID>3</channelID>"),
           "qvzl:backupArchive=\"tty.tgz\"");
-    auto file = readBoth();
+    auto file = readBoth<TTYConfigFile>();
     ASSERT_TRUE(file->valid);
     EXPECT_EQ(dump(*file),
               "[INFO] ==================== TTY configuration ====================\n"
@@ -153,7 +143,7 @@ TEST_F(TTYFileTest, Dump) {
 
 TEST_F(TTYFileTest, EmptyFileDump) {
     write("");
-    auto file = readBoth();
+    auto file = readBoth<TTYConfigFile>();
     ASSERT_TRUE(file->valid);
     EXPECT_TRUE(file->ttyInterfaces.empty());
     EXPECT_EQ(dump(*file),
@@ -164,7 +154,7 @@ TEST_F(TTYFileTest, EmptyFileDump) {
 
 TEST_F(TTYFileTest, ProtocolWithoutANamePrintsNothingAndTheStreamStaysUsable) {
     write(tty("<name>odd</name>"));
-    auto file = readBoth();
+    auto file = readBoth<TTYConfigFile>();
     ASSERT_EQ(file->ttyInterfaces.size(), 1u);
     file->ttyInterfaces[0].protocol = static_cast<TTYTraceMessage::ttyproto_t>(7);
     std::ostringstream out;

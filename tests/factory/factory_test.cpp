@@ -58,6 +58,7 @@
 #include "settings/CameraConfigFile.h"
 #include "settings/QMDConfigFile.h"
 #include "settings/QRNConfigFile.h"
+#include "settings/WLANConfigFile.h"
 #include "signals/TriggerConfigFile.h"
 #include "support/OutputCapture.h"
 #include "support/TempConfig.h"
@@ -147,7 +148,7 @@ const FactoryRow kFactoryTable[] = {
     {71, &typeid(TTYConfigFile)},
     {72, &typeid(WakeUpLineConfigFile)},
     {73, nullptr},
-    {74, nullptr},
+    {74, &typeid(WLANConfigFile)},
     {75, nullptr},
     {76, nullptr},
     {200, nullptr},

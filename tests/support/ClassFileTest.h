@@ -98,6 +98,15 @@ protected:
         return file;
     }
 
+    // As read(), with the standard error captured into errLog as well.
+    template <class F, class... Args>
+    std::unique_ptr<F> readBoth(Args&&... args) {
+        CaptureStderr err;
+        std::unique_ptr<F> file = read<F>(std::forward<Args>(args)...);
+        errLog = err.lines();
+        return file;
+    }
+
     // The log lines that start with "[ERROR]".
     std::vector<std::string> errors() const { return linesStartingWith(log, "[ERROR]"); }
 
@@ -124,6 +133,7 @@ protected:
     TempConfig config;
     ClassFiles current{};
     std::vector<std::string> log;
+    std::vector<std::string> errLog;
 
 private:
     std::string buildRegistry() {

@@ -52,6 +52,7 @@ inline const ClassFiles OEM0_CLASS{"OEM0", "FPGA.xsd", "OEM0.xml", "FPGA"};
 inline const ClassFiles CAMERA_CLASS{"CAMERA", "Camera.xsd", "Camera.xml", "CameraConfiguration", TempConfig::Firmware};
 inline const ClassFiles QMD_CLASS{"QMD", "QMD.xsd", "QMD.xml", "QMDConfiguration", TempConfig::Firmware};
 inline const ClassFiles QRN_CLASS{"QRN", "QRN.xsd", "QRN.xml", "QRNConfiguration", TempConfig::Firmware};
+inline const ClassFiles WLAN_CLASS{"WLAN", "WLAN.xsd", "WLAN.xml", "WLAN", TempConfig::Firmware};
 // Signal files.
 inline const ClassFiles TRIGGER_CLASS{"TRIGGER", "Trigger.xsd", "Trigger.xml", "TriggerConfiguration"};
 
@@ -87,5 +88,6 @@ inline const std::vector<ClassFiles> SAMPLE_CLASSES = {
     QRN_CLASS,
     TTY_CLASS,
     WAKEUPLINE_CLASS,
+    WLAN_CLASS,
 };
 // clang-format on
