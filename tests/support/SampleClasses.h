@@ -42,6 +42,9 @@ inline const ClassFiles ETH_SOCKET_CLASS{"ETHERNET_SOCKET", "EthernetSocket.xsd"
                                          "EthernetSocketConfiguration"};
 inline const ClassFiles ETH_SPY_CLASS{"ETHERNET_SPY", "EthernetSpy.xsd", "EthernetSpy.xml", "EthernetSpyConfiguration"};
 
+// The CCP/XCP device and transport file (firmware index).
+inline const ClassFiles CCPXCP_CLASS{"CCPXCP", "CCPXCP.xsd", "CCPXCP.xml", "CCPXCPConfiguration", TempConfig::Firmware};
+
 // The FPGA modules.
 inline const ClassFiles FPGAK_CLASS{"FPGAK", "FPGA.xsd", "FPGAK.xml", "FPGA"};
 inline const ClassFiles FPGAL_CLASS{"FPGAL", "FPGA.xsd", "FPGAL.xml", "FPGA"};
@@ -51,9 +54,9 @@ inline const ClassFiles OEM0_CLASS{"OEM0", "FPGA.xsd", "OEM0.xml", "FPGA"};
 // Every class the sample registers and the library reads (the general settings have no
 // object yet), in class order.
 inline const std::vector<ClassFiles> SAMPLE_CLASSES = {
-    ANALOG_CLASS,       DIGITAL_IN_CLASS, DIGITAL_OUT_CLASS, ECL_CLASS,     ETHERNET_CLASS,
-    ETH_MINI_PHY_CLASS, ETH_SOCKET_CLASS, FLEXRAY_CLASS,     FPGAK_CLASS,   FPGAL_CLASS,
-    FPGAX1_CLASS,       HS_CAN_CLASS,     LIN_CLASS,         LS_CAN_CLASS,  MOST150_CLASS,
-    MOST25_CLASS,       MT_CAN_CLASS,     OEM0_CLASS,        ETH_100_CLASS, ETH_1000_CLASS,
-    ETH_RJ45_CLASS,     ETH_SPY_CLASS,    SERIAL_CLASS,      TTY_CLASS,     WAKEUPLINE_CLASS,
+    ANALOG_CLASS,       CCPXCP_CLASS,     DIGITAL_IN_CLASS, DIGITAL_OUT_CLASS, ECL_CLASS,     ETHERNET_CLASS,
+    ETH_MINI_PHY_CLASS, ETH_SOCKET_CLASS, FLEXRAY_CLASS,    FPGAK_CLASS,       FPGAL_CLASS,   FPGAX1_CLASS,
+    HS_CAN_CLASS,       LIN_CLASS,        LS_CAN_CLASS,     MOST150_CLASS,     MOST25_CLASS,  MT_CAN_CLASS,
+    OEM0_CLASS,         ETH_100_CLASS,    ETH_1000_CLASS,   ETH_RJ45_CLASS,    ETH_SPY_CLASS, SERIAL_CLASS,
+    TTY_CLASS,          WAKEUPLINE_CLASS,
 };
