@@ -30,6 +30,7 @@
 //
 //   [INFO] ==================== End of CCP XCP configuration ====================
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -138,16 +139,25 @@ private:
     std::optional<int> platformCode;
 };
 
+// The rules of the file's keyword parsers: a text that is no keyword stores fallback and
+// logs "[ERROR] CCPXCPConfigFile::parse() " + error + the text + suffix.
+template <class T, std::size_t N>
+constexpr KeywordRules<T> ccpxcpKeywordRules(const KeywordEntry<T> (&keywords)[N], T fallback, const char* error,
+                                             const char* suffix) {
+    return KeywordRules<T>(keywords)
+        .fallback(fallback)
+        .prefixed(error, nullptr)
+        .errorSuffix(suffix)
+        .logAs("CCPXCPConfigFile", "parse");
+}
+
 // "Intel" 0, "Motorola" 1, any case; any other text stores BO_INTEL.
 class CCPXCPConfigFile::EcuByteOrderParser : public KeywordParser<ccp_xcp::byteOrder_t> {
 public:
     static constexpr KeywordEntry<ccp_xcp::byteOrder_t> KEYWORDS[] = {{"Intel", ccp_xcp::BO_INTEL},
                                                                       {"Motorola", ccp_xcp::BO_MOTOROLA}};
-    static constexpr KeywordRules<ccp_xcp::byteOrder_t> RULES = KeywordRules<ccp_xcp::byteOrder_t>(KEYWORDS)
-                                                                    .fallback(ccp_xcp::BO_INTEL)
-                                                                    .prefixed("Read unknown ecuByteOrder: ", nullptr)
-                                                                    .errorSuffix(" -> set BO_INTEL")
-                                                                    .logAs("CCPXCPConfigFile", "parse");
+    static constexpr KeywordRules<ccp_xcp::byteOrder_t> RULES =
+        ccpxcpKeywordRules(KEYWORDS, ccp_xcp::BO_INTEL, "Read unknown ecuByteOrder: ", " -> set BO_INTEL");
     explicit EcuByteOrderParser(ccp_xcp::byteOrder_t* target) : KeywordParser(target, RULES) {}
 };
 
@@ -157,11 +167,7 @@ public:
     static constexpr KeywordEntry<ccp_xcp::ethernetProtocol_t> KEYWORDS[] = {{"udp", ccp_xcp::ETH_PROTOCOL_UDP},
                                                                              {"tcp", ccp_xcp::ETH_PROTOCOL_TCP}};
     static constexpr KeywordRules<ccp_xcp::ethernetProtocol_t> RULES =
-        KeywordRules<ccp_xcp::ethernetProtocol_t>(KEYWORDS)
-            .fallback(ccp_xcp::ETH_PROTOCOL_UNKNOWN)
-            .prefixed("Read unknown protocol type: ", nullptr)
-            .errorSuffix(" -> set UNKNOWN")
-            .logAs("CCPXCPConfigFile", "parse");
+        ccpxcpKeywordRules(KEYWORDS, ccp_xcp::ETH_PROTOCOL_UNKNOWN, "Read unknown protocol type: ", " -> set UNKNOWN");
     explicit ProtocolTypeParser(ccp_xcp::ethernetProtocol_t* target) : KeywordParser(target, RULES) {}
 };
 
@@ -171,11 +177,7 @@ public:
     static constexpr KeywordEntry<ccp_xcp::addressGranularity_t> KEYWORDS[] = {
         {"BYTE", ccp_xcp::AG_BYTE}, {"WORD", ccp_xcp::AG_WORD}, {"DWORD", ccp_xcp::AG_DWORD}};
     static constexpr KeywordRules<ccp_xcp::addressGranularity_t> RULES =
-        KeywordRules<ccp_xcp::addressGranularity_t>(KEYWORDS)
-            .fallback(ccp_xcp::AG_BYTE)
-            .prefixed("Read unknown address granularity: ", nullptr)
-            .errorSuffix(" -> set BYTE")
-            .logAs("CCPXCPConfigFile", "parse");
+        ccpxcpKeywordRules(KEYWORDS, ccp_xcp::AG_BYTE, "Read unknown address granularity: ", " -> set BYTE");
     explicit AddressGranularityParser(ccp_xcp::addressGranularity_t* target) : KeywordParser(target, RULES) {}
 };
 
@@ -188,10 +190,7 @@ public:
         {"CANTransport", ccp_xcp::TRANSPORT_CAN},
         {"EthernetTransport", ccp_xcp::TRANSPORT_ETHERNET},
         {"CANFDTransport", ccp_xcp::TRANSPORT_CANFD}};
-    static constexpr KeywordRules<ccp_xcp::transportKind_t> RULES = KeywordRules<ccp_xcp::transportKind_t>(KEYWORDS)
-                                                                        .fallback(ccp_xcp::TRANSPORT_UNKNOWN)
-                                                                        .prefixed("Read unknown transport: ", nullptr)
-                                                                        .errorSuffix(" -> set UNKNOWN")
-                                                                        .logAs("CCPXCPConfigFile", "parse");
+    static constexpr KeywordRules<ccp_xcp::transportKind_t> RULES =
+        ccpxcpKeywordRules(KEYWORDS, ccp_xcp::TRANSPORT_UNKNOWN, "Read unknown transport: ", " -> set UNKNOWN");
     explicit TransportParser(ccp_xcp::transportKind_t* target) : KeywordParser(target, RULES) {}
 };
