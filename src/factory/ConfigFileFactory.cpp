@@ -22,6 +22,7 @@
 #include "bus/SerialConfigFile.h"
 #include "bus/TTYConfigFile.h"
 #include "bus/WakeUpLineConfigFile.h"
+#include "ccpxcp/CCPXCPConfigFile.h"
 #include "ethernet/Eth1000BASET1ConfigFile.h"
 #include "ethernet/Eth100BASET1ConfigFile.h"
 #include "ethernet/EthRJ45ConfigFile.h"
@@ -76,6 +77,12 @@ std::unique_ptr<ConfigFileBase> makeWithoutSignals() {
     return std::make_unique<T>(true);
 }
 
+// A class whose constructor takes the index record: the factory passes none.
+template <class T>
+std::unique_ptr<ConfigFileBase> makeWithoutRecord() {
+    return std::make_unique<T>(nullptr);
+}
+
 // A module model without a class of its own: the plain module description of its class.
 template <configClass_t Cls>
 std::unique_ptr<ConfigFileBase> makeModule() {
@@ -126,7 +133,8 @@ constexpr ConfigClassRow kClassTable[] = {
     noObject(CC_NONE, nullptr, "Unknown", false),
     file(CC_ANALOG, "ANALOG", "Analog", make<AnalogConfigFile>),
     file(CC_CAMERA, "CAMERA", "Camera", make<CameraConfigFile>),
-    firmwareStreams(notBuiltYet(CC_CCPXCP, "CCPXCP", "CCP/XCP Configuration"), "ccpxcp", 11308),
+    firmwareStreams(file(CC_CCPXCP, "CCPXCP", "CCP/XCP Configuration", makeWithoutRecord<CCPXCPConfigFile>),
+                    CCPXCPConfigFile::STREAM_NAME, CCPXCPConfigFile::STREAM_ID),
     notBuiltYet(CC_CCPXCPMEASUREMENT, "CCPXCPMEASUREMENT", "CCP/XCP Measurement"),
     notBuiltYet(CC_CCPXCPSEQUENCE, "CCPXCPSEQUENCE", "CCP/XCP Sequence"),
     noObject(CC_CHANNEL_MAPPING, "CHANNEL_MAPPING", "ChannelMapping", true),

@@ -12,6 +12,7 @@ bool keywordMatches(const std::string& text, const char* keyword) {
 }
 
 void KeywordLog::writeError(const std::string& text) const {
+    if (!errorText) return;
     if (style == Plain) {
         LogLine::plain(LogLevel::Error) << errorText << text << errorSuffix;
     } else {

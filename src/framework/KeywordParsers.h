@@ -31,7 +31,8 @@
 //   };
 //
 // .fallback(v) makes a miss store v; .plain(error, debug) selects the plain style; a null
-// debug text writes no debug line; .errorSuffix(s) and .debugSuffix(s) end the lines with s.
+// debug text writes no debug line; .withoutErrorLine() makes a miss reject silently;
+// .errorSuffix(s) and .debugSuffix(s) end the lines with s.
 // The rules must live as long as the parser (a static constexpr member does).
 
 #include <array>
@@ -53,7 +54,7 @@ struct KeywordLog {
     Style style = Prefixed;
     const char* logClass = "ConfigFileBase";
     const char* logMethod = "parse";
-    const char* errorText = "";
+    const char* errorText = "";  // null: no error line
     const char* errorSuffix = "";
     const char* debugText = nullptr;  // null: no debug line
     const char* debugSuffix = "";
@@ -103,6 +104,12 @@ public:
         KeywordRules s = *this;
         s.log.logClass = cls;
         s.log.logMethod = method;
+        return s;
+    }
+    // A text that is no keyword is rejected without an error line (the debug line stays).
+    constexpr KeywordRules withoutErrorLine() const {
+        KeywordRules s = *this;
+        s.log.errorText = nullptr;
         return s;
     }
     constexpr KeywordRules errorSuffix(const char* suffix) const {

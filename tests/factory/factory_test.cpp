@@ -24,6 +24,7 @@
 #include "bus/SerialConfigFile.h"
 #include "bus/TTYConfigFile.h"
 #include "bus/WakeUpLineConfigFile.h"
+#include "ccpxcp/CCPXCPConfigFile.h"
 #include "ethernet/Eth1000BASET1ConfigFile.h"
 #include "ethernet/Eth100BASET1ConfigFile.h"
 #include "ethernet/EthRJ45ConfigFile.h"
@@ -77,7 +78,7 @@ const FactoryRow kFactoryTable[] = {
     {0, nullptr},
     {1, &typeid(AnalogConfigFile)},
     {2, &typeid(CameraConfigFile)},
-    {3, nullptr},
+    {3, &typeid(CCPXCPConfigFile)},
     {4, nullptr},
     {5, nullptr},
     {6, nullptr},
@@ -192,7 +193,8 @@ TEST_F(FactoryTest, EveryClassGivesItsOwnConfigurationFileClass) {
 TEST_F(FactoryTest, ObjectsHaveReadTheirFiles) {
     // Classes the sample registers: each object read its sample file and found it valid.
     ConfigFileAdmin& admin = ConfigFileAdmin::getInstance();
-    for (configClass_t cls : {CC_ANALOG, CC_HS_CAN, CC_ETHERNET, CC_ETHERNET_SPY, CC_TTY, CC_FPGAX1, CC_OEM0}) {
+    for (configClass_t cls :
+         {CC_ANALOG, CC_CCPXCP, CC_HS_CAN, CC_ETHERNET, CC_ETHERNET_SPY, CC_TTY, CC_FPGAX1, CC_OEM0}) {
         SCOPED_TRACE(configClassDisplayName(cls));
         ASSERT_TRUE(admin.isAvailable(cls));
         CaptureStdout out;
@@ -243,13 +245,14 @@ TEST_F(FactoryTest, AModuleObjectIsAlsoATraceStreamFile) {
 }
 
 // The trace-stream list: device-index modules by class number, then the firmware index's
-// Ethernet file. Classes 36 and 44 and the other device classes give no entry; neither do
-// modules registered only in the firmware index nor an Ethernet file registered only in the
-// device index. (The CCP/XCP device file would come before the Ethernet file; it is not part
-// of the library yet.)
-TEST(TraceStreamList, DeviceModulesInClassOrderThenTheEthernetFile) {
+// CCP/XCP device file and Ethernet file. Classes 36 and 44 and the other device classes give
+// no entry; neither do modules registered only in the firmware index nor CCP/XCP and Ethernet
+// files registered only in the device index.
+TEST(TraceStreamList, DeviceModulesInClassOrderThenTheCcpXcpAndEthernetFiles) {
     TempConfig config;
     config.copySample("FPGA.xsd");
+    config.copySample("CCPXCP.xsd");
+    config.copySample("CCPXCP.xml");
     config.copySample("Ethernet.xsd");
     config.copySample("Ethernet.xml");
     config.copySample("Analog.xsd");
@@ -277,7 +280,7 @@ TEST(TraceStreamList, DeviceModulesInClassOrderThenTheEthernetFile) {
     std::vector<std::string> lines = out.lines();
     EXPECT_TRUE(linesStartingWith(lines, "[ERROR]").empty()) << lines.front();
 
-    ASSERT_EQ(files.size(), modules.size() + 1);
+    ASSERT_EQ(files.size(), modules.size() + 2);
     for (size_t i = 0; i < modules.size(); ++i) {
         SCOPED_TRACE(configClassDisplayName(modules[i]));
         auto* module = dynamic_cast<FPGAConfigFile*>(files[i].get());
@@ -288,6 +291,10 @@ TEST(TraceStreamList, DeviceModulesInClassOrderThenTheEthernetFile) {
     std::unique_ptr<ConfigFileBase> byFactory = admin.getConfigFile(CC_FPGAK);
     EXPECT_EQ(typeid(*files[0]), typeid(*byFactory));
     EXPECT_EQ(typeid(*files[0]), typeid(FPGAKConfigFile));
+    auto* ccpxcp = dynamic_cast<CCPXCPConfigFile*>(files[modules.size()].get());
+    ASSERT_NE(ccpxcp, nullptr);
+    EXPECT_TRUE(ccpxcp->isValid());
+    EXPECT_EQ(ccpxcp->getTesttoolsConfig().size(), 3u);
     auto* ethernet = dynamic_cast<EthernetConfigFile*>(files.back().get());
     ASSERT_NE(ethernet, nullptr);
     EXPECT_TRUE(ethernet->isValid());
@@ -298,6 +305,8 @@ TEST(TraceStreamList, TheSpecifiedScenario) {
     // Device index 36, 20, 45; firmware index 15 and 3.
     TempConfig config;
     config.copySample("FPGA.xsd");
+    config.copySample("CCPXCP.xsd");
+    config.copySample("CCPXCP.xml");
     config.copySample("Ethernet.xsd");
     config.copySample("Ethernet.xml");
     config.writeFile("FPGAXRCTOUCH.xml", kEmptyModule);
@@ -313,9 +322,10 @@ TEST(TraceStreamList, TheSpecifiedScenario) {
     CaptureStdout out;
     std::vector<std::unique_ptr<ITraceStreamConfigFile>> files = admin.getTraceStreamConfigFiles();
     out.text();
-    ASSERT_EQ(files.size(), 2u);
+    ASSERT_EQ(files.size(), 3u);
     EXPECT_EQ(typeid(*files[0]), typeid(FPGAKConfigFile));
-    EXPECT_EQ(typeid(*files[1]), typeid(EthernetConfigFile));
+    EXPECT_EQ(typeid(*files[1]), typeid(CCPXCPConfigFile));
+    EXPECT_EQ(typeid(*files[2]), typeid(EthernetConfigFile));
 }
 
 TEST(TraceStreamList, NothingRegisteredGivesAnEmptyList) {
@@ -331,8 +341,11 @@ TEST(TraceStreamList, ClassesOfTheOtherIndexGiveNoEntry) {
     config.copySample("FPGA.xsd");
     config.copySample("Ethernet.xsd");
     config.copySample("Ethernet.xml");
+    config.copySample("CCPXCP.xsd");
+    config.copySample("CCPXCP.xml");
     config.writeFile("FPGAK.xml", kEmptyModule);
     config.addRecord(TempConfig::Device, TempConfig::Record("ETHERNET", "Ethernet.xsd", "Ethernet.xml"));
+    config.addRecord(TempConfig::Device, TempConfig::Record("CCPXCP", "CCPXCP.xsd", "CCPXCP.xml"));
     config.addRecord(TempConfig::Firmware, TempConfig::Record("FPGAK", "FPGA.xsd", "FPGAK.xml"));
     config.setOverrides();
     ConfigFileAdmin& admin = quietRegistry();

@@ -313,6 +313,32 @@ TEST(KeywordParsers, TemplateServesLaterFiles) {
     EXPECT_EQ(mode, 2u);
 }
 
+// A rule set without error line rejects a miss silently, in either style; its debug line stays.
+template <KeywordLog::Style S>
+struct SilentParser : KeywordParser<uint32_t> {
+    static constexpr KeywordEntry<uint32_t> KEYWORDS[] = {{"on", 1}};
+    static constexpr KeywordRules<uint32_t> BASE = KeywordRules<uint32_t>(KEYWORDS).fallback(7);
+    static constexpr KeywordRules<uint32_t> RULES =
+        (S == KeywordLog::Plain ? BASE.plain("unused: ", "silent: ") : BASE.prefixed("unused: ", "silent: "))
+            .withoutErrorLine();
+    explicit SilentParser(uint32_t* target) : KeywordParser(target, RULES) {}
+};
+
+TEST(KeywordParsers, RulesWithoutErrorLineRejectSilently) {
+    Outcome<uint32_t> plain = runParser<SilentParser<KeywordLog::Plain>, uint32_t>("off", 0);
+    EXPECT_FALSE(plain.accepted);
+    EXPECT_EQ(plain.value, 7u);
+    EXPECT_EQ(plain.out + plain.err, "");
+    Outcome<uint32_t> prefixed = runParser<SilentParser<KeywordLog::Prefixed>, uint32_t>("off", 0);
+    EXPECT_FALSE(prefixed.accepted);
+    EXPECT_EQ(prefixed.value, 7u);
+    EXPECT_EQ(prefixed.out + prefixed.err, "");
+    Outcome<uint32_t> debug = runParser<SilentParser<KeywordLog::Prefixed>, uint32_t>("off", 2);
+    EXPECT_EQ(debug.out, "[DEBUG] ConfigFileBase::parse() silent: off\n");
+    EXPECT_EQ(debug.err, "");
+    EXPECT_TRUE((runParser<SilentParser<KeywordLog::Plain>, uint32_t>("ON", 0).accepted));
+}
+
 // Every keyword parser keeps the default start-tag hook, which leaves the target alone.
 TEST(KeywordParsers, ClearTargetLeavesTheTarget) {
     parity_t parity = PARITY_MARK;

@@ -42,6 +42,9 @@ inline const ClassFiles ETH_SOCKET_CLASS{"ETHERNET_SOCKET", "EthernetSocket.xsd"
                                          "EthernetSocketConfiguration"};
 inline const ClassFiles ETH_SPY_CLASS{"ETHERNET_SPY", "EthernetSpy.xsd", "EthernetSpy.xml", "EthernetSpyConfiguration"};
 
+// The CCP/XCP device and transport file (firmware index).
+inline const ClassFiles CCPXCP_CLASS{"CCPXCP", "CCPXCP.xsd", "CCPXCP.xml", "CCPXCPConfiguration", TempConfig::Firmware};
+
 // The FPGA modules.
 inline const ClassFiles FPGAK_CLASS{"FPGAK", "FPGA.xsd", "FPGAK.xml", "FPGA"};
 inline const ClassFiles FPGAL_CLASS{"FPGAL", "FPGA.xsd", "FPGAL.xml", "FPGA"};
@@ -61,6 +64,7 @@ inline const ClassFiles TRIGGER_CLASS{"TRIGGER", "Trigger.xsd", "Trigger.xml", "
 inline const std::vector<ClassFiles> SAMPLE_CLASSES = {
     ANALOG_CLASS,
     CAMERA_CLASS,
+    CCPXCP_CLASS,
     DIGITAL_IN_CLASS,
     DIGITAL_OUT_CLASS,
     ECL_CLASS,
