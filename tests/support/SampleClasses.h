@@ -48,12 +48,28 @@ inline const ClassFiles FPGAL_CLASS{"FPGAL", "FPGA.xsd", "FPGAL.xml", "FPGA"};
 inline const ClassFiles FPGAX1_CLASS{"FPGAX1", "FPGA.xsd", "FPGAX1.xml", "FPGA"};
 inline const ClassFiles OEM0_CLASS{"OEM0", "FPGA.xsd", "OEM0.xml", "FPGA"};
 
+// Logger settings (firmware index).
+inline const ClassFiles EXT_MEM_DEV_CLASS{"EXT_MEM_DEV", "ExtMemDevice.xsd", "ExtMemDevice.xml", "ExtMemDevice",
+                                          TempConfig::Firmware};
+inline const ClassFiles GPS_CLASS{"GPS", "GPS.xsd", "GPS.xml", "GPSConfiguration", TempConfig::Firmware};
+inline const ClassFiles NAS_CLASS{"NAS", "NAS.xsd", "NAS.xml", "NasConfiguration", TempConfig::Firmware};
+inline const ClassFiles NOTIFICATION_CLASS{"NOTIFICATION", "Notification.xsd", "Notification.xml",
+                                           "NotificationConfiguration", TempConfig::Firmware};
+inline const ClassFiles ONLINE_STREAMING_CLASS{"ONLINE_STREAMING", "OnlineStreaming.xsd", "OnlineStreaming.xml",
+                                               "OnlineStreaming", TempConfig::Firmware};
+inline const ClassFiles POWERBACKUP_CLASS{"POWERBACKUP", "PowerBackup.xsd", "PowerBackup.xml",
+                                          "PowerBackupConfiguration", TempConfig::Firmware};
+inline const ClassFiles REMOTE_CLASS{"REMOTE", "Remote.xsd", "Remote.xml", "RemoteControlConfiguration",
+                                     TempConfig::Firmware};
+inline const ClassFiles QFX_CLASS{"QFX", "QFX.xsd", "QFX.xml", "QFXConfiguration", TempConfig::Firmware};
+
 // Every class the sample registers and the library reads (the general settings have no
-// object yet), in class order.
+// object yet): the bus, Ethernet and module classes in class order, then the logger settings.
 inline const std::vector<ClassFiles> SAMPLE_CLASSES = {
-    ANALOG_CLASS,       DIGITAL_IN_CLASS, DIGITAL_OUT_CLASS, ECL_CLASS,     ETHERNET_CLASS,
-    ETH_MINI_PHY_CLASS, ETH_SOCKET_CLASS, FLEXRAY_CLASS,     FPGAK_CLASS,   FPGAL_CLASS,
-    FPGAX1_CLASS,       HS_CAN_CLASS,     LIN_CLASS,         LS_CAN_CLASS,  MOST150_CLASS,
-    MOST25_CLASS,       MT_CAN_CLASS,     OEM0_CLASS,        ETH_100_CLASS, ETH_1000_CLASS,
-    ETH_RJ45_CLASS,     ETH_SPY_CLASS,    SERIAL_CLASS,      TTY_CLASS,     WAKEUPLINE_CLASS,
+    ANALOG_CLASS,      DIGITAL_IN_CLASS,  DIGITAL_OUT_CLASS, ECL_CLASS,     ETHERNET_CLASS,     ETH_MINI_PHY_CLASS,
+    ETH_SOCKET_CLASS,  FLEXRAY_CLASS,     FPGAK_CLASS,       FPGAL_CLASS,   FPGAX1_CLASS,       HS_CAN_CLASS,
+    LIN_CLASS,         LS_CAN_CLASS,      MOST150_CLASS,     MOST25_CLASS,  MT_CAN_CLASS,       OEM0_CLASS,
+    ETH_100_CLASS,     ETH_1000_CLASS,    ETH_RJ45_CLASS,    ETH_SPY_CLASS, SERIAL_CLASS,       TTY_CLASS,
+    WAKEUPLINE_CLASS,  EXT_MEM_DEV_CLASS, GPS_CLASS,         NAS_CLASS,     NOTIFICATION_CLASS, ONLINE_STREAMING_CLASS,
+    POWERBACKUP_CLASS, REMOTE_CLASS,      QFX_CLASS,
 };

@@ -35,6 +35,9 @@ const char* logLevelPrefix(LogLevel level);
 // The plain form writes "[LEVEL] text" without class prefix and without the mutex, to the
 // standard error unless a stream is given:
 //   LogLine::plain(LogLevel::Error) << "configuration: " << text;
+// A line that carries a whole dump keeps the dump's line ends (its other control characters
+// are still escaped):
+//   LogLine(LogLevel::Debug, "PBConfigFile", "PBConfigFile").keepLineEnds() << dump;
 class LogLine {
 public:
     LogLine(LogLevel level, const char* cls, const char* method, std::ostream& out);
@@ -44,6 +47,11 @@ public:
     static LogLine plain(LogLevel level);
     static LogLine plain(LogLevel level, std::ostream& out);
     ~LogLine();
+    // Line ends in the text are written as they are, not escaped.
+    LogLine& keepLineEnds() {
+        lineEndsKept = true;
+        return *this;
+    }
     LogLine(const LogLine&) = delete;
     LogLine& operator=(const LogLine&) = delete;
 
@@ -61,4 +69,5 @@ private:
     bool endsWithError = false;
     int errorNumber = 0;
     bool locked = true;
+    bool lineEndsKept = false;
 };
