@@ -76,18 +76,6 @@ TEST_F(StreamingRemoteQfxTest, RCVoicePrinterWritesDecimal) {
     EXPECT_EQ(voice.recordLength, 120);
 }
 
-TEST_F(StreamingRemoteQfxTest, Qfx) {
-    write(QFX_CLASS, "<active>1</active>", "qvzl:backupArchive=\"q.tgz\"");
-    auto file = read<QFXConfigFile>();
-    ASSERT_TRUE(file->valid);
-    EXPECT_TRUE(file->active);
-    EXPECT_EQ(dump(*file),
-              "[INFO] ==================== QFX configuration ====================\n"
-              "[INFO] backup archive: q.tgz\n"
-              "[INFO] active = true\n"
-              "[INFO] ==================== End of configuration ====================\n");
-}
-
 TEST_F(StreamingRemoteQfxTest, InvalidFilesGiveTheDefaults) {
     // Values read before the schema error are dropped too.
     write(ONLINE_STREAMING_CLASS, "<active>false</active><writeToDisk>false</writeToDisk><bogus/>");

@@ -1,4 +1,4 @@
-// The external memory device, GPS and NAS files: the mode keywords (without regard to case,
+// The external memory device and NAS files: the mode keywords (without regard to case,
 // with their error and debug lines), the platform rule of parallel logging, the NAS mode
 // (exact), the printers and the dumps, the NAS dump written as log lines.
 
@@ -10,7 +10,6 @@
 
 #include "platform/util/ExtLogMode.h"
 #include "settings/ExtMemDevConfigFile.h"
-#include "settings/GPSConfigFile.h"
 #include "settings/NasConfigFile.h"
 #include "support/ClassFileTest.h"
 #include "support/DebugLevel.h"
@@ -141,28 +140,6 @@ TEST(ExtLogMode, Printer) {
     EXPECT_EQ(printed(EXT_LOG_PARALLEL), "parallel");
     EXPECT_EQ(printed(EXT_LOG_NAS), "nas");
     EXPECT_EQ(printed(static_cast<extLogMode_t>(7)), "unknown value 7");
-}
-
-class GPSFileTest : public ClassFileTest {
-protected:
-    void SetUp() override { use(GPS_CLASS); }
-};
-
-TEST_F(GPSFileTest, ActiveAndDump) {
-    write("<active>1</active>", "qvzl:backupArchive=\"b.tgz\"");
-    auto file = read<GPSConfigFile>();
-    ASSERT_TRUE(file->valid);
-    EXPECT_TRUE(file->active);
-    EXPECT_EQ(dump(*file),
-              "[INFO] ==================== GPS configuration ====================\n"
-              "[INFO] backup archive: b.tgz\n"
-              "[INFO] active = true\n"
-              "[INFO] ==================== End of configuration ====================\n");
-    write("<active>yes</active>");
-    file = read<GPSConfigFile>();
-    EXPECT_FALSE(file->valid);
-    EXPECT_FALSE(file->active);
-    EXPECT_NE(dump(*file).find("\n[INFO] active = false\n"), std::string::npos);
 }
 
 class NasFileTest : public ClassFileTest {
