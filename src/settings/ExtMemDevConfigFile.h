@@ -50,13 +50,10 @@ public:
 // debug line "[DEBUG] protocol: " with the text from debug level 1, both without class prefix.
 class ExtMemDevConfigFile::ConfigUpdateModeParser : public KeywordParser<uint32_t> {
 public:
-    static constexpr KeywordEntry<uint32_t> KEYWORDS[] = {{configUpdateNames[0], 0},
-                                                          {configUpdateNames[1], 1},
-                                                          {configUpdateNames[2], 2},
-                                                          {configUpdateNames[3], 3}};
-    static constexpr KeywordRules<uint32_t> RULES = KeywordRules<uint32_t>(KEYWORDS)
-                                                        .plain("read unknown config update mode: ", "protocol: ")
-                                                        .debugFrom(1, false);
+    static constexpr KeywordEntry<uint32_t> KEYWORDS[] = {
+        {configUpdateNames[0], 0}, {configUpdateNames[1], 1}, {configUpdateNames[2], 2}, {configUpdateNames[3], 3}};
+    static constexpr KeywordRules<uint32_t> RULES =
+        KeywordRules<uint32_t>(KEYWORDS).plain("read unknown config update mode: ", "protocol: ").debugFrom(1, false);
     explicit ConfigUpdateModeParser(uint32_t* target) : KeywordParser(target, RULES) {}
 };
 
@@ -64,9 +61,8 @@ class ExtMemDevConfigFile::FirmwareUpdateModeParser : public KeywordParser<uint3
 public:
     static constexpr KeywordEntry<uint32_t> KEYWORDS[] = {
         {fwUpdateNames[0], 0}, {fwUpdateNames[1], 1}, {fwUpdateNames[2], 2}};
-    static constexpr KeywordRules<uint32_t> RULES = KeywordRules<uint32_t>(KEYWORDS)
-                                                        .plain("read unknown firmware update mode: ", "protocol: ")
-                                                        .debugFrom(1, false);
+    static constexpr KeywordRules<uint32_t> RULES =
+        KeywordRules<uint32_t>(KEYWORDS).plain("read unknown firmware update mode: ", "protocol: ").debugFrom(1, false);
     explicit FirmwareUpdateModeParser(uint32_t* target) : KeywordParser(target, RULES) {}
 };
 
@@ -75,9 +71,8 @@ public:
     // Mode 1 has no keyword.
     static constexpr KeywordEntry<extLogMode_t> KEYWORDS[] = {
         {"off", EXT_LOG_OFF}, {"parallel", EXT_LOG_PARALLEL}, {"nas", EXT_LOG_NAS}};
-    static constexpr KeywordRules<extLogMode_t> RULES =
-        KeywordRules<extLogMode_t>(KEYWORDS)
-            .plain("read unknown external logging mode: ", "protocol: ")
-            .debugFrom(1, false);
+    static constexpr KeywordRules<extLogMode_t> RULES = KeywordRules<extLogMode_t>(KEYWORDS)
+                                                            .plain("read unknown external logging mode: ", "protocol: ")
+                                                            .debugFrom(1, false);
     explicit ExtLogModeParser(extLogMode_t* target) : KeywordParser(target, RULES) {}
 };

@@ -31,27 +31,27 @@ public:
 
     // The subject of each bus kind (busid_t 0 to 20).
     static constexpr notificationSubject_t NOTIFICATION_SUBJECT_FOR_BUSID[21] = {
-        NS_NONE,     // 0
-        NS_CAN,      // CAN
-        NS_SERIAL,   // Serial
-        NS_MOST,     // MOST25
-        NS_FLEXRAY,  // FlexRay
-        NS_LIN,      // LIN
-        NS_ETHERNET, // Ethernet
-        NS_CAMERA,   // Camera
-        NS_MOST,     // MOST150
-        NS_MOST,     // 9
-        NS_NONE,     // Analog
-        NS_NONE,     // CCP_XCP
-        NS_NONE,     // GPIO
-        NS_NONE,     // GPS
-        NS_NONE,     // ECL
-        NS_NONE,     // ComplexFilter
-        NS_NONE,     // TTY
-        NS_NONE,     // QMD
-        NS_NONE,     // LoggerIntern
-        NS_ETHERNET, // MII
-        NS_NONE,     // WakeUpLine
+        NS_NONE,      // 0
+        NS_CAN,       // CAN
+        NS_SERIAL,    // Serial
+        NS_MOST,      // MOST25
+        NS_FLEXRAY,   // FlexRay
+        NS_LIN,       // LIN
+        NS_ETHERNET,  // Ethernet
+        NS_CAMERA,    // Camera
+        NS_MOST,      // MOST150
+        NS_MOST,      // 9
+        NS_NONE,      // Analog
+        NS_NONE,      // CCP_XCP
+        NS_NONE,      // GPIO
+        NS_NONE,      // GPS
+        NS_NONE,      // ECL
+        NS_NONE,      // ComplexFilter
+        NS_NONE,      // TTY
+        NS_NONE,      // QMD
+        NS_NONE,      // LoggerIntern
+        NS_ETHERNET,  // MII
+        NS_NONE,      // WakeUpLine
     };
 
     static constexpr uint8_t DEF_WARNING_LEVEL = 75;

@@ -72,7 +72,8 @@ std::ostream& operator<<(std::ostream& out, const PBConfigFile::MessageConfig& c
 }
 
 std::ostream& operator<<(std::ostream& out, const PBConfigFile::WakeUpConfig& c) {
-    return recordLine(out, [&] { out << "[WakeUpConfig=[cl15Wake=" << c.cl15Wake << ", canWake=" << c.canWake << "]]"; });
+    return recordLine(out,
+                      [&] { out << "[WakeUpConfig=[cl15Wake=" << c.cl15Wake << ", canWake=" << c.canWake << "]]"; });
 }
 
 std::ostream& operator<<(std::ostream& out, const PBConfigFile::PowerManagementConfig& c) {
