@@ -55,8 +55,16 @@
 #include "framework/ConfigClassTable.h"
 #include "framework/ConfigFileAdmin.h"
 #include "settings/CameraConfigFile.h"
+#include "settings/ExtMemDevConfigFile.h"
+#include "settings/GPSConfigFile.h"
+#include "settings/NasConfigFile.h"
+#include "settings/NotificationConfigFile.h"
+#include "settings/OnlineStreamingConfigFile.h"
+#include "settings/PBConfigFile.h"
+#include "settings/QFXConfigFile.h"
 #include "settings/QMDConfigFile.h"
 #include "settings/QRNConfigFile.h"
+#include "settings/RemoteConfigFile.h"
 #include "settings/WLANConfigFile.h"
 #include "signals/TriggerConfigFile.h"
 
@@ -150,7 +158,7 @@ constexpr ConfigClassRow kClassTable[] = {
                     EthernetConfigFile::STREAM_NAME, EthernetConfigFile::STREAM_ID),
     file(CC_ETHERNET_MINI_PHY, "ETHERNET_MINI_PHY", "Ethernet phy on Vanto Mini", make<EthernetMiniPhyConfigFile>),
     file(CC_ETHERNET_SOCKET, "ETHERNET_SOCKET", "Ethernet socket", make<EthernetSocketConfigFile>),
-    notBuiltYet(CC_EXT_MEM_DEV, "EXT_MEM_DEV", "External memory device"),
+    file(CC_EXT_MEM_DEV, "EXT_MEM_DEV", "External memory device", make<ExtMemDevConfigFile>),
     file(CC_FLEXRAY, "FLEXRAY", "FlexRay", make<FlexRayConfigFile>),
     module(CC_FPGAK, "FPGAK", "FPGA-K", make<FPGAKConfigFile>, "fpgak", 11301),
     module(CC_FPGAL, "FPGAL", "FPGA-L", make<FPGALConfigFile>, "fpgal", 11302),
@@ -188,28 +196,28 @@ constexpr ConfigClassRow kClassTable[] = {
            makeModule<CC_FPGAYE_A_ETH1000_PLUS>, "fpgaxe", 11307),
     noObject(CC_FPGAYN_A_ETH100_PLUS, "FPGAYN_A_ETH100_PLUS", "FPGA-YN A-Eth 100+", true),
     notBuiltYet(CC_GENERAL, "GENERAL", "General"),
-    notBuiltYet(CC_GPS, "GPS", "GPS"),
+    file(CC_GPS, "GPS", "GPS", make<GPSConfigFile>),
     file(CC_HS_CAN, "HS_CAN", "HS CAN", make<HighSpeedCanConfigFile>),
     file(CC_LIN, "LIN", "LIN", make<LinConfigFile>),
     file(CC_LS_CAN, "LS_CAN", "LS CAN", make<LowSpeedCanConfigFile>),
     file(CC_MOST150, "MOST150", "MOST 150", make<MOST150ConfigFile>),
     file(CC_MOST25, "MOST25", "MOST 25", make<MOST25ConfigFile>),
     file(CC_MT_CAN, "MT_CAN", "Multitransceiver CAN", make<MultiTransceiverCanConfigFile>),
-    notBuiltYet(CC_NAS, "NAS", "NAS"),
-    notBuiltYet(CC_NOTIFICATION, "NOTIFICATION", "Notification"),
+    file(CC_NAS, "NAS", "NAS", make<NasConfigFile>),
+    file(CC_NOTIFICATION, "NOTIFICATION", "Notification", make<NotificationConfigFile>),
     module(CC_OEM0, "OEM0", "OEM0", make<OEM0ConfigFile>, "oem0", 11304),
     // The OEM1 module's stream is named "oem2" on the process bus; peers rely on that name.
     module(CC_OEM1, "OEM1", "OEM1", make<OEM1ConfigFile>, "oem2", 11305),
-    notBuiltYet(CC_ONLINE_STREAMING, "ONLINE_STREAMING", "Online Streaming"),
+    file(CC_ONLINE_STREAMING, "ONLINE_STREAMING", "Online Streaming", make<OnlineStreamingConfigFile>),
     file(CC_ETHERNET_100BASE_T1, "ETHERNET_100BASE-T1", "Eth 100BASE-T1", make<Eth100BASET1ConfigFile>),
     file(CC_ETHERNET_1000BASE_T1, "ETHERNET_1000BASE-T1", "Eth 1000BASE-T1", make<Eth1000BASET1ConfigFile>),
     file(CC_ETHERNET_RJ45, "ETHERNET_RJ45", "Eth RJ45", make<EthRJ45ConfigFile>),
     file(CC_ETHERNET_SPY, "ETHERNET_SPY", "Eth Spy", make<EthernetSpyConfigFile>),
     notBuiltYet(CC_PBSIGNALS, "PBSIGNALS", "PBSignals"),
-    notBuiltYet(CC_POWERBACKUP, "POWERBACKUP", "PowerBackup"),
-    notBuiltYet(CC_REMOTE, "REMOTE", "Remote"),
+    file(CC_POWERBACKUP, "POWERBACKUP", "PowerBackup", make<PBConfigFile>),
+    file(CC_REMOTE, "REMOTE", "Remote", make<RemoteConfigFile>),
     file(CC_SERIAL, "SERIAL", "Serial", make<SerialConfigFile>),
-    notBuiltYet(CC_QFX, "QFX", "QFX"),
+    file(CC_QFX, "QFX", "QFX", make<QFXConfigFile>),
     // The service file is read only by programs that build it themselves.
     noObject(CC_SERVICE, nullptr, "Service (QV internal)", false),
     file(CC_TRIGGER, "TRIGGER", "Trigger", makeWithoutSignals<TriggerConfigFile>),

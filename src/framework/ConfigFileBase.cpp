@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <iconv.h>
 #include <iostream>
@@ -641,6 +642,22 @@ void ConfigFileBase::printFooter(std::ostream& out, DumpForm form) {
 
 const char* ConfigFileBase::printActive(bool active) {
     return active ? "active" : "not active";
+}
+
+bool ConfigFileBase::runGuarded(const char* cls, const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception& e) {
+        LogLine(LogLevel::Error, cls, cls) << "STL exception received: " << e.what();
+    } catch (...) {
+        LogLine(LogLevel::Error, cls, cls) << "unknown exception received";
+    }
+    return false;
+}
+
+void ConfigFileBase::readGuarded(const char* cls) {
+    runGuarded(cls, [this] { readConfigFile(); });
 }
 
 // ---------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // through a table from element names to value parsers, with defaults on failure.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -253,6 +254,14 @@ protected:
     void markSecret(const char* name) { secretElements.insert(name); }
     // Parser text of the current element as a char string (for subclass handlers).
     static std::string toString(const XMLCh* text);
+
+    // Runs one step of a deriving class's constructor, catching what leaves it: a
+    // std::exception gives the error line "[ERROR] cls::cls() STL exception received: " and
+    // its text, anything else "[ERROR] cls::cls() unknown exception received". Returns false
+    // when it caught one.
+    static bool runGuarded(const char* cls, const std::function<void()>& step);
+    // readConfigFile() under runGuarded; the valid flag stays as the reading left it.
+    void readGuarded(const char* cls);
 
     std::string currentElement;
     ParserMap parserMap;

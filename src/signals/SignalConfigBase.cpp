@@ -200,22 +200,6 @@ void SignalConfigBase::resetCurrentQRNSignal() {
 // ---------------------------------------------------------------------------------------
 // Guards of the deriving classes' constructors
 
-bool SignalConfigBase::runGuarded(const char* cls, const std::function<void()>& step) {
-    try {
-        step();
-        return true;
-    } catch (const std::exception& e) {
-        LogLine(LogLevel::Error, cls, cls) << "STL exception received: " << e.what();
-    } catch (...) {
-        LogLine(LogLevel::Error, cls, cls) << "unknown exception received";
-    }
-    return false;
-}
-
-void SignalConfigBase::readGuarded(const char* cls) {
-    runGuarded(cls, [this] { readConfigFile(); });
-}
-
 bool SignalConfigBase::createGuarded(const char* cls, const std::function<void()>& steps) {
     if (!valid || noSignalObjects) return false;
     if (runGuarded(cls, steps)) return true;

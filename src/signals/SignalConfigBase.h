@@ -208,13 +208,6 @@ public:
     qrnBusDef_t currentQRNSignal;
 
 protected:
-    // Runs one step of a deriving class's constructor, catching what leaves it: a
-    // std::exception gives the error line "[ERROR] cls::cls() STL exception received: " and
-    // its text, anything else "[ERROR] cls::cls() unknown exception received". Returns false
-    // when it caught one.
-    static bool runGuarded(const char* cls, const std::function<void()>& step);
-    // readConfigFile() under runGuarded; the valid flag stays as the reading left it.
-    void readGuarded(const char* cls);
     // The creation steps of a deriving class: run under runGuarded, and only when the file is
     // valid and signal creation is allowed. An exception makes the file invalid; the signals
     // created up to then stay registered until the destructor deletes them. Returns whether

@@ -57,8 +57,16 @@
 #include "fpga/OEM1ConfigFile.h"
 #include "framework/ConfigFileAdmin.h"
 #include "settings/CameraConfigFile.h"
+#include "settings/ExtMemDevConfigFile.h"
+#include "settings/GPSConfigFile.h"
+#include "settings/NasConfigFile.h"
+#include "settings/NotificationConfigFile.h"
+#include "settings/OnlineStreamingConfigFile.h"
+#include "settings/PBConfigFile.h"
+#include "settings/QFXConfigFile.h"
 #include "settings/QMDConfigFile.h"
 #include "settings/QRNConfigFile.h"
+#include "settings/RemoteConfigFile.h"
 #include "settings/WLANConfigFile.h"
 #include "signals/TriggerConfigFile.h"
 #include "support/OutputCapture.h"
@@ -93,7 +101,7 @@ const FactoryRow kFactoryTable[] = {
     {15, &typeid(EthernetConfigFile)},
     {16, &typeid(EthernetMiniPhyConfigFile)},
     {17, &typeid(EthernetSocketConfigFile)},
-    {18, nullptr},
+    {18, &typeid(ExtMemDevConfigFile)},
     {19, &typeid(FlexRayConfigFile)},
     {20, &typeid(FPGAKConfigFile)},
     {21, &typeid(FPGALConfigFile)},
@@ -121,27 +129,27 @@ const FactoryRow kFactoryTable[] = {
     {43, &typeid(FPGAConfigFile)},
     {44, nullptr},
     {45, nullptr},
-    {46, nullptr},
+    {46, &typeid(GPSConfigFile)},
     {47, &typeid(HighSpeedCanConfigFile)},
     {48, &typeid(LinConfigFile)},
     {49, &typeid(LowSpeedCanConfigFile)},
     {50, &typeid(MOST150ConfigFile)},
     {51, &typeid(MOST25ConfigFile)},
     {52, &typeid(MultiTransceiverCanConfigFile)},
-    {53, nullptr},
-    {54, nullptr},
+    {53, &typeid(NasConfigFile)},
+    {54, &typeid(NotificationConfigFile)},
     {55, &typeid(OEM0ConfigFile)},
     {56, &typeid(OEM1ConfigFile)},
-    {57, nullptr},
+    {57, &typeid(OnlineStreamingConfigFile)},
     {58, &typeid(Eth100BASET1ConfigFile)},
     {59, &typeid(Eth1000BASET1ConfigFile)},
     {60, &typeid(EthRJ45ConfigFile)},
     {61, &typeid(EthernetSpyConfigFile)},
     {62, nullptr},
-    {63, nullptr},
-    {64, nullptr},
+    {63, &typeid(PBConfigFile)},
+    {64, &typeid(RemoteConfigFile)},
     {65, &typeid(SerialConfigFile)},
-    {66, nullptr},
+    {66, &typeid(QFXConfigFile)},
     {67, nullptr},
     {68, &typeid(TriggerConfigFile)},
     {69, &typeid(QMDConfigFile)},

@@ -58,6 +58,19 @@ inline const ClassFiles QRN_CLASS{"QRN", "QRN.xsd", "QRN.xml", "QRNConfiguration
 inline const ClassFiles WLAN_CLASS{"WLAN", "WLAN.xsd", "WLAN.xml", "WLAN", TempConfig::Firmware};
 // Signal files.
 inline const ClassFiles TRIGGER_CLASS{"TRIGGER", "Trigger.xsd", "Trigger.xml", "TriggerConfiguration"};
+inline const ClassFiles EXT_MEM_DEV_CLASS{"EXT_MEM_DEV", "ExtMemDevice.xsd", "ExtMemDevice.xml", "ExtMemDevice",
+                                          TempConfig::Firmware};
+inline const ClassFiles GPS_CLASS{"GPS", "GPS.xsd", "GPS.xml", "GPSConfiguration", TempConfig::Firmware};
+inline const ClassFiles NAS_CLASS{"NAS", "NAS.xsd", "NAS.xml", "NasConfiguration", TempConfig::Firmware};
+inline const ClassFiles NOTIFICATION_CLASS{"NOTIFICATION", "Notification.xsd", "Notification.xml",
+                                           "NotificationConfiguration", TempConfig::Firmware};
+inline const ClassFiles ONLINE_STREAMING_CLASS{"ONLINE_STREAMING", "OnlineStreaming.xsd", "OnlineStreaming.xml",
+                                               "OnlineStreaming", TempConfig::Firmware};
+inline const ClassFiles POWERBACKUP_CLASS{"POWERBACKUP", "PowerBackup.xsd", "PowerBackup.xml",
+                                          "PowerBackupConfiguration", TempConfig::Firmware};
+inline const ClassFiles REMOTE_CLASS{"REMOTE", "Remote.xsd", "Remote.xml", "RemoteControlConfiguration",
+                                     TempConfig::Firmware};
+inline const ClassFiles QFX_CLASS{"QFX", "QFX.xsd", "QFX.xml", "QFXConfiguration", TempConfig::Firmware};
 
 // Every class the sample registers and the library reads, in class order, one a line.
 // clang-format off
@@ -71,22 +84,30 @@ inline const std::vector<ClassFiles> SAMPLE_CLASSES = {
     ETHERNET_CLASS,
     ETH_MINI_PHY_CLASS,
     ETH_SOCKET_CLASS,
+    EXT_MEM_DEV_CLASS,
     FLEXRAY_CLASS,
     FPGAK_CLASS,
     FPGAL_CLASS,
     FPGAX1_CLASS,
+    GPS_CLASS,
     HS_CAN_CLASS,
     LIN_CLASS,
     LS_CAN_CLASS,
     MOST150_CLASS,
     MOST25_CLASS,
     MT_CAN_CLASS,
+    NAS_CLASS,
+    NOTIFICATION_CLASS,
     OEM0_CLASS,
+    ONLINE_STREAMING_CLASS,
     ETH_100_CLASS,
     ETH_1000_CLASS,
     ETH_RJ45_CLASS,
     ETH_SPY_CLASS,
+    POWERBACKUP_CLASS,
+    REMOTE_CLASS,
     SERIAL_CLASS,
+    QFX_CLASS,
     TRIGGER_CLASS,
     QMD_CLASS,
     QRN_CLASS,

@@ -35,6 +35,9 @@ const char* logLevelPrefix(LogLevel level);
 // The plain form writes "[LEVEL] text" without class prefix and without the mutex, to the
 // standard error unless a stream is given:
 //   LogLine::plain(LogLevel::Error) << "configuration: " << text;
+// A line that carries a whole dump keeps the dump's line ends (its other control characters
+// are still escaped):
+//   LogLine(LogLevel::Debug, "PBConfigFile", "PBConfigFile").keepLineEnds() << dump;
 class LogLine {
 public:
     LogLine(LogLevel level, const char* cls, const char* method, std::ostream& out);

@@ -1,0 +1,4 @@
+#include "settings/GPSConfigFile.h"
+
+GPSConfigFile::GPSConfigFile()
+    : SwitchConfigFile(CC_GPS, TAG_GPS_ROOT, "==================== GPS configuration ====================") {}

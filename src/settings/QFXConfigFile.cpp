@@ -1,0 +1,4 @@
+#include "settings/QFXConfigFile.h"
+
+QFXConfigFile::QFXConfigFile()
+    : SwitchConfigFile(CC_QFX, TAG_QFX_ROOT, "==================== QFX configuration ====================") {}
