@@ -53,6 +53,7 @@
 #include "fpga/OEM1ConfigFile.h"
 #include "framework/ConfigClassTable.h"
 #include "framework/ConfigFileAdmin.h"
+#include "settings/GeneralConfigFile.h"
 
 namespace {
 using Kind = ConfigObjectKind;
@@ -168,7 +169,7 @@ constexpr ConfigClassRow kClassTable[] = {
     module(CC_FPGAYE_A_ETH1000_PLUS, "FPGAYE_A_ETH1000_PLUS", "FPGA-YE A-Eth 1000+",
            makeModule<CC_FPGAYE_A_ETH1000_PLUS>, "fpgaxe", 11307),
     noObject(CC_FPGAYN_A_ETH100_PLUS, "FPGAYN_A_ETH100_PLUS", "FPGA-YN A-Eth 100+", true),
-    notBuiltYet(CC_GENERAL, "GENERAL", "General"),
+    file(CC_GENERAL, "GENERAL", "General", make<GeneralConfigFile>),
     notBuiltYet(CC_GPS, "GPS", "GPS"),
     file(CC_HS_CAN, "HS_CAN", "HS CAN", make<HighSpeedCanConfigFile>),
     file(CC_LIN, "LIN", "LIN", make<LinConfigFile>),

@@ -114,3 +114,15 @@ std::ostream& operator<<(std::ostream& out, ConfigFileBase::socketType_t type) {
     }
     return out;
 }
+
+std::ostream& operator<<(std::ostream& out, dhcpMode_t mode) {
+    switch (static_cast<uint32_t>(mode)) {
+    case DHCP_OFF: out << "DHCP off"; break;
+    case DHCP_CLIENT: out << "DHCP client"; break;
+    case DHCP_SERVER: out << "DHCP server"; break;
+    case DHCP_AUTOCONF: out << "QRN IP autoconf"; break;
+    case 4: out << "DHCP configuration error"; break;
+    default: break;
+    }
+    return out;
+}

@@ -363,3 +363,5 @@ protected:
 std::ostream& operator<<(std::ostream& out, ConfigFileBase::brrMode_t mode);
 std::ostream& operator<<(std::ostream& out, ConfigFileBase::ethSpeed_t speed);
 std::ostream& operator<<(std::ostream& out, ConfigFileBase::socketType_t type);
+// "DHCP off", "DHCP client", "DHCP server", "QRN IP autoconf", and for 4 "DHCP configuration error".
+std::ostream& operator<<(std::ostream& out, dhcpMode_t mode);

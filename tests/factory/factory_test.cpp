@@ -55,6 +55,7 @@
 #include "fpga/OEM0ConfigFile.h"
 #include "fpga/OEM1ConfigFile.h"
 #include "framework/ConfigFileAdmin.h"
+#include "settings/GeneralConfigFile.h"
 #include "support/OutputCapture.h"
 #include "support/TempConfig.h"
 
@@ -67,8 +68,8 @@ struct FactoryRow {
 };
 
 // The class each configuration class gives. The logger-settings, signal and CCP/XCP classes
-// (2, 3, 4, 5, 8, 18, 45, 46, 53, 54, 57, 62, 63, 64, 66, 68, 69, 70, 73, 74) are not part of
-// the library yet and give no object.
+// (2, 3, 4, 5, 8, 18, 46, 53, 54, 57, 62, 63, 64, 66, 68, 69, 70, 73, 74) are not part of the
+// library yet and give no object.
 const FactoryRow kFactoryTable[] = {
     {0, nullptr},
     {1, &typeid(AnalogConfigFile)},
@@ -115,7 +116,7 @@ const FactoryRow kFactoryTable[] = {
     {42, &typeid(FPGAConfigFile)},
     {43, &typeid(FPGAConfigFile)},
     {44, nullptr},
-    {45, nullptr},
+    {45, &typeid(GeneralConfigFile)},
     {46, nullptr},
     {47, &typeid(HighSpeedCanConfigFile)},
     {48, &typeid(LinConfigFile)},
@@ -188,7 +189,8 @@ TEST_F(FactoryTest, EveryClassGivesItsOwnConfigurationFileClass) {
 TEST_F(FactoryTest, ObjectsHaveReadTheirFiles) {
     // Classes the sample registers: each object read its sample file and found it valid.
     ConfigFileAdmin& admin = ConfigFileAdmin::getInstance();
-    for (configClass_t cls : {CC_ANALOG, CC_HS_CAN, CC_ETHERNET, CC_ETHERNET_SPY, CC_TTY, CC_FPGAX1, CC_OEM0}) {
+    for (configClass_t cls :
+         {CC_ANALOG, CC_HS_CAN, CC_ETHERNET, CC_ETHERNET_SPY, CC_TTY, CC_FPGAX1, CC_OEM0, CC_GENERAL}) {
         SCOPED_TRACE(configClassDisplayName(cls));
         ASSERT_TRUE(admin.isAvailable(cls));
         CaptureStdout out;

@@ -19,6 +19,7 @@
 
 #include "framework/ConfigFileAdmin.h"
 #include "support/OutputCapture.h"
+#include "support/PlatformOverride.h"
 #include "support/SampleClasses.h"
 #include "support/TempConfig.h"
 
@@ -42,6 +43,8 @@ protected:
         ConfigFileAdmin::getInstance();
     }
     TempConfig instances{false};
+    // No class reads the host's platform identification.
+    PlatformOverride platform{0};
 };
 
 // "ETHERNET_100BASE-T1" → "ETHERNET_100BASE_T1".

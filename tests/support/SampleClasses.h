@@ -48,12 +48,19 @@ inline const ClassFiles FPGAL_CLASS{"FPGAL", "FPGA.xsd", "FPGAL.xml", "FPGA"};
 inline const ClassFiles FPGAX1_CLASS{"FPGAX1", "FPGA.xsd", "FPGAX1.xml", "FPGA"};
 inline const ClassFiles OEM0_CLASS{"OEM0", "FPGA.xsd", "OEM0.xml", "FPGA"};
 
-// Every class the sample registers and the library reads (the general settings have no
-// object yet), in class order.
+// Logger settings (firmware index).
+inline const ClassFiles GENERAL_CLASS{"GENERAL", "General.xsd", "General.xml", "GeneralConfiguration",
+                                      TempConfig::Firmware};
+
+// Every class the sample registers and the library reads: the bus, Ethernet and module classes
+// in class order, then one line per later class.
+// clang-format off
 inline const std::vector<ClassFiles> SAMPLE_CLASSES = {
     ANALOG_CLASS,       DIGITAL_IN_CLASS, DIGITAL_OUT_CLASS, ECL_CLASS,     ETHERNET_CLASS,
     ETH_MINI_PHY_CLASS, ETH_SOCKET_CLASS, FLEXRAY_CLASS,     FPGAK_CLASS,   FPGAL_CLASS,
     FPGAX1_CLASS,       HS_CAN_CLASS,     LIN_CLASS,         LS_CAN_CLASS,  MOST150_CLASS,
     MOST25_CLASS,       MT_CAN_CLASS,     OEM0_CLASS,        ETH_100_CLASS, ETH_1000_CLASS,
     ETH_RJ45_CLASS,     ETH_SPY_CLASS,    SERIAL_CLASS,      TTY_CLASS,     WAKEUPLINE_CLASS,
+    GENERAL_CLASS,
 };
+// clang-format on
