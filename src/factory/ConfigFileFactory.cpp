@@ -57,6 +57,7 @@
 #include "settings/CameraConfigFile.h"
 #include "settings/ExtMemDevConfigFile.h"
 #include "settings/GPSConfigFile.h"
+#include "settings/GeneralConfigFile.h"
 #include "settings/NasConfigFile.h"
 #include "settings/NotificationConfigFile.h"
 #include "settings/OnlineStreamingConfigFile.h"
@@ -195,7 +196,7 @@ constexpr ConfigClassRow kClassTable[] = {
     module(CC_FPGAYE_A_ETH1000_PLUS, "FPGAYE_A_ETH1000_PLUS", "FPGA-YE A-Eth 1000+",
            makeModule<CC_FPGAYE_A_ETH1000_PLUS>, "fpgaxe", 11307),
     noObject(CC_FPGAYN_A_ETH100_PLUS, "FPGAYN_A_ETH100_PLUS", "FPGA-YN A-Eth 100+", true),
-    notBuiltYet(CC_GENERAL, "GENERAL", "General"),
+    file(CC_GENERAL, "GENERAL", "General", make<GeneralConfigFile>),
     file(CC_GPS, "GPS", "GPS", make<GPSConfigFile>),
     file(CC_HS_CAN, "HS_CAN", "HS CAN", make<HighSpeedCanConfigFile>),
     file(CC_LIN, "LIN", "LIN", make<LinConfigFile>),

@@ -59,6 +59,7 @@
 #include "settings/CameraConfigFile.h"
 #include "settings/ExtMemDevConfigFile.h"
 #include "settings/GPSConfigFile.h"
+#include "settings/GeneralConfigFile.h"
 #include "settings/NasConfigFile.h"
 #include "settings/NotificationConfigFile.h"
 #include "settings/OnlineStreamingConfigFile.h"
@@ -128,7 +129,7 @@ const FactoryRow kFactoryTable[] = {
     {42, &typeid(FPGAConfigFile)},
     {43, &typeid(FPGAConfigFile)},
     {44, nullptr},
-    {45, nullptr},
+    {45, &typeid(GeneralConfigFile)},
     {46, &typeid(GPSConfigFile)},
     {47, &typeid(HighSpeedCanConfigFile)},
     {48, &typeid(LinConfigFile)},
@@ -202,7 +203,7 @@ TEST_F(FactoryTest, ObjectsHaveReadTheirFiles) {
     // Classes the sample registers: each object read its sample file and found it valid.
     ConfigFileAdmin& admin = ConfigFileAdmin::getInstance();
     for (configClass_t cls :
-         {CC_ANALOG, CC_CCPXCP, CC_HS_CAN, CC_ETHERNET, CC_ETHERNET_SPY, CC_TTY, CC_FPGAX1, CC_OEM0}) {
+         {CC_ANALOG, CC_CCPXCP, CC_HS_CAN, CC_ETHERNET, CC_ETHERNET_SPY, CC_TTY, CC_FPGAX1, CC_OEM0, CC_GENERAL}) {
         SCOPED_TRACE(configClassDisplayName(cls));
         ASSERT_TRUE(admin.isAvailable(cls));
         CaptureStdout out;

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <iostream>
@@ -25,16 +24,7 @@
 
 namespace {
 std::vector<std::string> entries(const std::string& dir) {
-    std::vector<std::string> names;
-    if (DIR* d = ::opendir(dir.c_str())) {
-        while (dirent* e = ::readdir(d)) {
-            std::string name = e->d_name;
-            if (name != "." && name != "..") names.push_back(name);
-        }
-        ::closedir(d);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
+    return TempConfig::entriesOf(dir);
 }
 
 mode_t modeOf(const std::string& path) {
@@ -198,16 +188,20 @@ TEST(IsMissingOrEmptyFile, OnlyNothingOrAnEmptyRegularFileOfItsOwn) {
 TEST(ReplaceFile, WritesATemporaryFileOfTheKnownPatternBesideTheTarget) {
     TempConfig dir(false);
     std::vector<std::string> during;
-    EXPECT_EQ(replaceFile(dir.path("Analog.xml"), 0640, true,
-                          [&](int fd) {
-                              during = entries(dir.dir());
-                              return ::write(fd, "new", 3) == 3;
-                          }),
-              0);
+    ReplaceOptions options;
+    options.mode = 0640;
+    options.syncToDisk = true;
+    ReplaceResult result = replaceFile(dir.path("Analog.xml"), options, [&](int fd) {
+        during = entries(dir.dir());
+        return ::write(fd, "new", 3) == 3;
+    });
+    EXPECT_TRUE(result.ok());
     ASSERT_EQ(during.size(), 1u);
     const std::string prefix = std::string(".Analog.xml") + TEMP_FILE_MARK;
     EXPECT_EQ(during[0].compare(0, prefix.size(), prefix), 0) << during[0];
     EXPECT_EQ(during[0].size(), prefix.size() + 6);
+    EXPECT_EQ(result.temporaryPath, dir.path(during[0]));
+    EXPECT_EQ(result.target, dir.path("Analog.xml"));
     EXPECT_EQ(entries(dir.dir()), std::vector<std::string>{"Analog.xml"});
     EXPECT_EQ(dir.readFile("Analog.xml"), "new");
     EXPECT_EQ(modeOf(dir.path("Analog.xml")), 0640u);
@@ -218,18 +212,74 @@ TEST(ReplaceFile, NothingChangesWhenTheTargetMayNoLongerBeReplacedOrTheWriteFail
     dir.writeFile("target", "");
     auto write = [](int fd) { return ::write(fd, "copy", 4) == 4; };
     // A writer fills the empty target while the copy is made: its update stays.
-    EXPECT_EQ(replaceFile(dir.path("target"), 0644, false, write,
-                          [&] {
-                              dir.writeFile("target", "update");
-                              return isMissingOrEmptyFile(dir.path("target"));
-                          }),
-              -1);
+    ReplaceResult refused = replaceFile(dir.path("target"), ReplaceOptions(), write, [&] {
+        dir.writeFile("target", "update");
+        return isMissingOrEmptyFile(dir.path("target"));
+    });
+    EXPECT_EQ(refused.step, ReplaceResult::NotReplaceable);
     EXPECT_EQ(dir.readFile("target"), "update");
-    EXPECT_EQ(replaceFile(dir.path("target"), 0644, false, [](int) { return false; }), -1);
+    ReplaceResult notWritten = replaceFile(dir.path("target"), ReplaceOptions(), [](int) { return false; });
+    EXPECT_EQ(notWritten.step, ReplaceResult::NotWritten);
     EXPECT_EQ(dir.readFile("target"), "update");
     EXPECT_EQ(entries(dir.dir()), std::vector<std::string>{"target"});
     EXPECT_EQ(cpFile(dir.path("target"), dir.path("copy"), true, [] { return false; }), -1);
     EXPECT_EQ(entries(dir.dir()), std::vector<std::string>{"target"});
+}
+
+TEST(ReplaceFile, ATemporaryFileThatCannotBeMadeIsNamedByItsTemplate) {
+    TempConfig dir(false);
+    // The temporary name is 14 characters longer than the target's: beyond the longest name.
+    const std::string name(250, 'n');
+    dir.writeFile(name, "kept");
+    ReplaceResult result = replaceFile(dir.path(name), ReplaceOptions(), [](int) { return true; });
+    EXPECT_EQ(result.step, ReplaceResult::NotCreated);
+    EXPECT_EQ(result.temporaryPath, dir.path("." + name + TEMP_FILE_MARK + "XXXXXX"));
+    EXPECT_EQ(dir.readFile(name), "kept");
+    EXPECT_EQ(entries(dir.dir()), std::vector<std::string>{name});
+    EXPECT_EQ(replaceFile(dir.path("no/such/dir/file"), ReplaceOptions(), [](int) { return true; }).step,
+              ReplaceResult::NotCreated);
+}
+
+TEST(ReplaceFile, FollowingLinksReplacesTheFileTheyLeadToWithItsModeAndOwner) {
+    TempConfig dir(false);
+    ASSERT_EQ(::mkdir(dir.path("real").c_str(), 0755), 0);
+    dir.writeFile("real/target", "old");
+    ASSERT_EQ(::chmod(dir.path("real/target").c_str(), 0604), 0);
+    ASSERT_EQ(::symlink("real/target", dir.path("hop").c_str()), 0);
+    ASSERT_EQ(::symlink(dir.path("hop").c_str(), dir.path("link").c_str()), 0);
+    // A different owner can only be given by a privileged process.
+    const bool privileged = ::geteuid() == 0;
+    if (privileged) {
+        ASSERT_EQ(::chown(dir.path("real/target").c_str(), 4321, 4322), 0);
+    }
+    std::vector<std::string> during;
+    ReplaceOptions options;
+    options.mode = 0600;
+    options.followLinks = true;
+    options.keepModeAndOwner = true;
+    options.syncToDisk = true;
+    ReplaceResult result = replaceFile(dir.path("link"), options, [&](int fd) {
+        during = entries(dir.path("real"));
+        return ::write(fd, "new", 3) == 3;
+    });
+    EXPECT_TRUE(result.ok());
+    EXPECT_EQ(result.target, dir.path("real/target"));
+    EXPECT_EQ(during.size(), 2u);
+    EXPECT_EQ(entries(dir.path("real")), std::vector<std::string>{"target"});
+    EXPECT_EQ(entries(dir.dir()), (std::vector<std::string>{"hop", "link", "real"}));
+    EXPECT_EQ(dir.readFile("link"), "new");
+    struct stat st {};
+    ASSERT_EQ(::lstat(dir.path("link").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(::stat(dir.path("real/target").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0604u);
+    if (privileged) {
+        EXPECT_EQ(st.st_uid, 4321u);
+        EXPECT_EQ(st.st_gid, 4322u);
+    }
+    // Without a file to take them from, the given mode.
+    EXPECT_TRUE(replaceFile(dir.path("fresh"), options, [](int) { return true; }).ok());
+    EXPECT_EQ(modeOf(dir.path("fresh")), 0600u);
 }
 
 // ---------------------------------------------------------------------------------------

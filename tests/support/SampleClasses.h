@@ -71,6 +71,8 @@ inline const ClassFiles POWERBACKUP_CLASS{"POWERBACKUP", "PowerBackup.xsd", "Pow
 inline const ClassFiles REMOTE_CLASS{"REMOTE", "Remote.xsd", "Remote.xml", "RemoteControlConfiguration",
                                      TempConfig::Firmware};
 inline const ClassFiles QFX_CLASS{"QFX", "QFX.xsd", "QFX.xml", "QFXConfiguration", TempConfig::Firmware};
+inline const ClassFiles GENERAL_CLASS{"GENERAL", "General.xsd", "General.xml", "GeneralConfiguration",
+                                      TempConfig::Firmware};
 
 // Every class the sample registers and the library reads, in class order, one a line.
 // clang-format off
@@ -89,6 +91,7 @@ inline const std::vector<ClassFiles> SAMPLE_CLASSES = {
     FPGAK_CLASS,
     FPGAL_CLASS,
     FPGAX1_CLASS,
+    GENERAL_CLASS,
     GPS_CLASS,
     HS_CAN_CLASS,
     LIN_CLASS,

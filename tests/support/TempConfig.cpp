@@ -1,8 +1,10 @@
 #include "support/TempConfig.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fstream>
 #include <ftw.h>
 #include <gtest/gtest.h>
@@ -99,6 +101,19 @@ void TempConfig::removeFile(const std::string& name) const {
 
 void TempConfig::copySample(const std::string& name) const {
     writeFile(name, readSample(name));
+}
+
+std::vector<std::string> TempConfig::entriesOf(const std::string& directory) {
+    std::vector<std::string> names;
+    if (DIR* d = ::opendir(directory.c_str())) {
+        while (dirent* entry = ::readdir(d)) {
+            std::string name = entry->d_name;
+            if (name != "." && name != "..") names.push_back(name);
+        }
+        ::closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::string TempConfig::readSample(const std::string& name) {

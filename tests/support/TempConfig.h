@@ -95,6 +95,8 @@ public:
 
     // Text of a file of the sample configuration.
     static std::string readSample(const std::string& name);
+    // The names in a directory (without "." and ".."), sorted.
+    static std::vector<std::string> entriesOf(const std::string& directory);
 
 private:
     void writeIndex(Index index) const;

@@ -77,19 +77,6 @@ int openRegular(const std::string& path, struct stat64& st, FileRead& result) {
     return fd;
 }
 
-bool writeAll(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 void syncDirectory(const std::string& directory) {
     int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -104,6 +91,7 @@ FileRead readRegularFile(const std::string& path, uint64_t maxSize, std::string&
     struct stat64 st {};
     Descriptor fd(openRegular(path, st, result));
     if (fd.get() < 0) return result;
+    result.opened = true;
     const std::string tooLarge = "larger than " + std::to_string(maxSize) + " bytes";
     if (static_cast<uint64_t>(st.st_size) > maxSize) {
         result.reason = tooLarge;
@@ -139,17 +127,46 @@ bool isMissingOrEmptyFile(const std::string& path) {
     return S_ISREG(st.st_mode) && st.st_size == 0;
 }
 
-int replaceFile(const std::string& target, mode_t mode, bool syncToDisk, const std::function<bool(int fd)>& write,
-                const std::function<bool()>& stillReplaceable) {
-    std::string::size_type slash = target.rfind('/');
-    std::string directory = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    if (name.empty()) return -1;
-    std::string tmpl = directory + "." + name + TEMP_FILE_MARK + "XXXXXX";
-    std::vector<char> temporary(tmpl.begin(), tmpl.end());
+bool writeAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+ReplaceResult replaceFile(const std::string& target, const ReplaceOptions& options,
+                          const std::function<bool(int fd)>& write, const std::function<bool()>& stillReplaceable) {
+    ReplaceResult result;
+    result.target = target;
+    if (options.followLinks) {
+        // A path that cannot be resolved (nothing there yet) is replaced as it is given.
+        if (char* real = ::realpath(target.c_str(), nullptr)) {
+            result.target = real;
+            std::free(real);
+        }
+    }
+    std::string::size_type slash = result.target.rfind('/');
+    std::string directory = slash == std::string::npos ? std::string() : result.target.substr(0, slash + 1);
+    std::string name = slash == std::string::npos ? result.target : result.target.substr(slash + 1);
+    result.temporaryPath = directory + "." + name + TEMP_FILE_MARK + "XXXXXX";
+    if (name.empty()) return result;
+    mode_t mode = options.mode;
+    struct stat64 existing {};
+    bool keepExisting = options.keepModeAndOwner && ::stat64(result.target.c_str(), &existing) == 0;
+    if (keepExisting) mode = existing.st_mode & 07777;
+
+    std::vector<char> temporary(result.temporaryPath.begin(), result.temporaryPath.end());
     temporary.push_back('\0');
     int fd = ::mkostemp64(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return -1;
+    if (fd < 0) return result;
+    result.temporaryPath = temporary.data();
+    result.step = ReplaceResult::NotWritten;
     bool ok = false;
     try {
         ok = write(fd);
@@ -158,17 +175,28 @@ int replaceFile(const std::string& target, mode_t mode, bool syncToDisk, const s
         ::unlink(temporary.data());
         throw;
     }
+    // The owner first: a change of owner may clear mode bits.
+    if (ok && keepExisting && ::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+        // Only a privileged process may give a file away; otherwise the writer stays the owner.
+    }
     if (ok && ::fchmod(fd, mode) != 0) ok = false;
-    if (ok && syncToDisk && ::fsync(fd) != 0) ok = false;
+    if (ok && options.syncToDisk && ::fsync(fd) != 0) ok = false;
     if (::close(fd) != 0) ok = false;
-    if (ok && stillReplaceable && !stillReplaceable()) ok = false;
-    if (ok && ::rename(temporary.data(), target.c_str()) != 0) ok = false;
+    if (ok && stillReplaceable && !stillReplaceable()) {
+        result.step = ReplaceResult::NotReplaceable;
+        ok = false;
+    }
+    if (ok && ::rename(temporary.data(), result.target.c_str()) != 0) {
+        result.step = ReplaceResult::NotMoved;
+        ok = false;
+    }
     if (!ok) {
         ::unlink(temporary.data());
-        return -1;
+        return result;
     }
-    if (syncToDisk) syncDirectory(directory);
-    return 0;
+    result.step = ReplaceResult::Replaced;
+    if (options.syncToDisk) syncDirectory(directory);
+    return result;
 }
 
 int cpFile(const std::string& source, const std::string& destination, bool syncToDisk,
@@ -189,7 +217,10 @@ int cpFile(const std::string& source, const std::string& destination, bool syncT
             if (!writeAll(out, buffer, static_cast<size_t>(n))) return false;
         }
     };
-    return replaceFile(destination, st.st_mode & 0777, syncToDisk, copy, stillReplaceable);
+    ReplaceOptions options;
+    options.mode = st.st_mode & 0777;
+    options.syncToDisk = syncToDisk;
+    return replaceFile(destination, options, copy, stillReplaceable).ok() ? 0 : -1;
 }
 
 void addTerminatingSlash(std::string& directory) {

@@ -22,6 +22,8 @@ struct FileRead {
     // Why the file was not read, for a log line ("not a regular file (FIFO)", "larger than
     // 1024 bytes", "dangling symbolic link", the system's error text).
     std::string reason;
+    // The regular file was opened: a failure came afterwards (its size, a read error).
+    bool opened = false;
     bool ok() const { return state == FileReadState::Read; }
 };
 
@@ -39,14 +41,48 @@ bool isMissingOrEmptyFile(const std::string& path);
 // behind was being written when its writer was killed; it may be deleted.
 constexpr const char* TEMP_FILE_MARK = ".qvtmp-";
 
-// Replaces target by a new file: write fills a temporary file beside target (with the given
-// mode), which is synced when syncToDisk and then renamed over target, but only when
-// stillReplaceable (when given) agrees just before the rename; with syncToDisk the directory
-// is synced after the rename. A symbolic link at target is replaced, not written through.
+// How replaceFile makes the new file.
+struct ReplaceOptions {
+    // Mode of the new file.
+    mode_t mode = 0644;
+    // Sync the new file before the rename and its directory after it.
+    bool syncToDisk = false;
+    // Symbolic links at target (and in its directories) are followed: the file they finally
+    // lead to is replaced and the links stay. Otherwise a link at target is itself replaced,
+    // not written through.
+    bool followLinks = false;
+    // The new file takes the mode and, where the process may set it, the owner and group of
+    // the file it replaces; mode applies when there is none.
+    bool keepModeAndOwner = false;
+};
+
+// What replaceFile did.
+struct ReplaceResult {
+    enum Step : uint8_t {
+        Replaced,
+        NotCreated,      // the temporary file could not be made
+        NotWritten,      // write, the mode, the sync or the close failed
+        NotReplaceable,  // stillReplaceable refused
+        NotMoved         // the rename failed
+    };
+    Step step = NotCreated;
+    // The path renamed over: target, or with followLinks the file the links lead to.
+    std::string target;
+    // The temporary file; when it could not be made, the template it was made from
+    // (".Analog.xml.qvtmp-XXXXXX").
+    std::string temporaryPath;
+    bool ok() const { return step == Replaced; }
+};
+
+// Replaces target by a new file: write fills a temporary file beside it, which is renamed
+// over target, but only when stillReplaceable (when given) agrees just before the rename.
 // On any failure the temporary file is removed and target is left as it was.
-// Returns 0, or -1 on failure.
-int replaceFile(const std::string& target, mode_t mode, bool syncToDisk, const std::function<bool(int fd)>& write,
-                const std::function<bool()>& stillReplaceable = nullptr);
+ReplaceResult replaceFile(const std::string& target, const ReplaceOptions& options,
+                          const std::function<bool(int fd)>& write,
+                          const std::function<bool()>& stillReplaceable = nullptr);
+
+// Writes all size bytes to fd, going on after interrupted and partial writes.
+bool writeAll(int fd, const char* data, size_t size);
 
 // Copies source (a regular file, opened without blocking) to destination through
 // replaceFile, so an interrupted copy never leaves a partial file; the copy gets the
