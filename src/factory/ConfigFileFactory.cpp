@@ -53,6 +53,9 @@
 #include "fpga/OEM1ConfigFile.h"
 #include "framework/ConfigClassTable.h"
 #include "framework/ConfigFileAdmin.h"
+#include "signals/ComplexFilterConfigFile.h"
+#include "signals/PowerBackupSignalsConfigFile.h"
+#include "signals/WebAppConfigFile.h"
 
 namespace {
 using Kind = ConfigObjectKind;
@@ -69,6 +72,16 @@ std::unique_ptr<ConfigFileBase> make() {
 template <configClass_t Cls>
 std::unique_ptr<ConfigFileBase> makeModule() {
     return std::make_unique<FPGAConfigFile>(Cls);
+}
+
+// A signal file built by the factory never creates signal objects.
+template <class T>
+std::unique_ptr<ConfigFileBase> makeWithoutSignals() {
+    return std::make_unique<T>(true);
+}
+
+std::unique_ptr<ConfigFileBase> makeComplexFilter() {
+    return std::make_unique<ComplexFilterConfigFile>(true, nullptr, nullptr);
 }
 
 // The rows' forms.
@@ -120,7 +133,7 @@ constexpr ConfigClassRow kClassTable[] = {
     notBuiltYet(CC_CCPXCPSEQUENCE, "CCPXCPSEQUENCE", "CCP/XCP Sequence"),
     noObject(CC_CHANNEL_MAPPING, "CHANNEL_MAPPING", "ChannelMapping", true),
     noObject(CC_CLASS, "CLASS", "CLASS", false),
-    notBuiltYet(CC_COMPLEXFILTER, "COMPLEXFILTER", "Complex Filter"),
+    file(CC_COMPLEXFILTER, "COMPLEXFILTER", "Complex Filter", makeComplexFilter),
     noObject(CC_DBC, "DBC", "DBC", true),
     noObject(CC_DIAGSEQUENCE, "DIAGSEQUENCE", "DIAG Sequence", false),
     noObject(CC_DIAG_CFG, "DIAG_CFG", "DIAG Configuration", false),
@@ -186,7 +199,7 @@ constexpr ConfigClassRow kClassTable[] = {
     file(CC_ETHERNET_1000BASE_T1, "ETHERNET_1000BASE-T1", "Eth 1000BASE-T1", make<Eth1000BASET1ConfigFile>),
     file(CC_ETHERNET_RJ45, "ETHERNET_RJ45", "Eth RJ45", make<EthRJ45ConfigFile>),
     file(CC_ETHERNET_SPY, "ETHERNET_SPY", "Eth Spy", make<EthernetSpyConfigFile>),
-    notBuiltYet(CC_PBSIGNALS, "PBSIGNALS", "PBSignals"),
+    file(CC_PBSIGNALS, "PBSIGNALS", "PBSignals", makeWithoutSignals<PowerBackupSignalsConfigFile>),
     notBuiltYet(CC_POWERBACKUP, "POWERBACKUP", "PowerBackup"),
     notBuiltYet(CC_REMOTE, "REMOTE", "Remote"),
     file(CC_SERIAL, "SERIAL", "Serial", make<SerialConfigFile>),
@@ -198,7 +211,7 @@ constexpr ConfigClassRow kClassTable[] = {
     notBuiltYet(CC_QRN, "QRN", "QRN"),
     file(CC_TTY, "TTY", "TTY", make<TTYConfigFile>),
     file(CC_WAKEUPLINE, "WAKEUPLINE", "Wake Up Line", make<WakeUpLineConfigFile>),
-    notBuiltYet(CC_WEBAPP, "WEBAPP", "Web Application"),
+    file(CC_WEBAPP, "WEBAPP", "Web Application", makeWithoutSignals<WebAppConfigFile>),
     notBuiltYet(CC_WLAN, "WLAN", "WLAN"),
 };
 

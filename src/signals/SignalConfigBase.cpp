@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <cstring>
 #include <exception>
+#include <sstream>
 #include <strings.h>
 #include <xercesc/util/XMLString.hpp>
 
@@ -221,6 +222,62 @@ bool SignalConfigBase::createGuarded(const char* cls, const std::function<void()
     if (runGuarded(cls, steps)) return true;
     valid = false;
     return false;
+}
+
+// ---------------------------------------------------------------------------------------
+// Dumps
+
+void SignalConfigBase::printDefinitions(std::ostream& out, std::initializer_list<DefinitionKind> kinds) const {
+    for (DefinitionKind kind : kinds) {
+        switch (kind) {
+        case DefinitionKind::CAN:
+            printDefinitionSection(out, "==================== CAN signal configuration ============", canSignals,
+                                   "no CAN signals configured");
+            break;
+        case DefinitionKind::LIN:
+            printDefinitionSection(out, "==================== LIN signal configuration ============", linSignals,
+                                   "no LIN signals configured");
+            break;
+        case DefinitionKind::FlexRay:
+            printDefinitionSection(out,
+                                   "==================== FlexRay signal configuration ============", flexRaySignals,
+                                   "no FlexRay signals configured");
+            break;
+        case DefinitionKind::Ethernet:
+            printDefinitionSection(out,
+                                   "==================== Ethernet signal configuration ============", ethernetSignals,
+                                   "no Ethernet signals configured");
+            break;
+        case DefinitionKind::DigitalInputs:
+            printDefinitionSection(out, "==================== Digital input configuration ============", digitalInputs,
+                                   "no digital inputs configured");
+            break;
+        case DefinitionKind::AnalogInputs:
+            printDefinitionSection(out, "==================== Analog input configuration ============", analogInputs,
+                                   "no analog inputs configured");
+            break;
+        case DefinitionKind::Logger:
+            printDefinitionSection(out, "==================== Logger signals configuration ============", loggerSignals,
+                                   "no logger signals configured");
+            break;
+        case DefinitionKind::GPS:
+            printDefinitionSection(out, "==================== GPS signals configuration ============", gpsSignals,
+                                   "no gps signals configured");
+            break;
+        }
+    }
+}
+
+std::ostream& operator<<(std::ostream& out, const SignalConfigBase& file) {
+    file.print(out);
+    return out;
+}
+
+void SignalConfigBase::logDump(const char* cls) const {
+    if (debug == 0) return;
+    std::ostringstream dump;
+    print(dump);
+    LogLine(LogLevel::Debug, cls, cls, LogLine::MultiLine{}) << dump.str();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -55,6 +55,9 @@
 #include "fpga/OEM0ConfigFile.h"
 #include "fpga/OEM1ConfigFile.h"
 #include "framework/ConfigFileAdmin.h"
+#include "signals/ComplexFilterConfigFile.h"
+#include "signals/PowerBackupSignalsConfigFile.h"
+#include "signals/WebAppConfigFile.h"
 #include "support/OutputCapture.h"
 #include "support/TempConfig.h"
 
@@ -66,9 +69,9 @@ struct FactoryRow {
     const std::type_info* type;  // null: no object
 };
 
-// The class each configuration class gives. The logger-settings, signal and CCP/XCP classes
-// (2, 3, 4, 5, 8, 18, 45, 46, 53, 54, 57, 62, 63, 64, 66, 68, 69, 70, 73, 74) are not part of
-// the library yet and give no object.
+// The class each configuration class gives. The logger-settings, trigger and CCP/XCP classes
+// (2, 3, 4, 5, 18, 45, 46, 53, 54, 57, 63, 64, 66, 68, 69, 70, 74) are not part of the library
+// yet and give no object; the channel mapping (6) is built by its clients only.
 const FactoryRow kFactoryTable[] = {
     {0, nullptr},
     {1, &typeid(AnalogConfigFile)},
@@ -78,7 +81,7 @@ const FactoryRow kFactoryTable[] = {
     {5, nullptr},
     {6, nullptr},
     {7, nullptr},
-    {8, nullptr},
+    {8, &typeid(ComplexFilterConfigFile)},
     {9, nullptr},
     {10, nullptr},
     {11, nullptr},
@@ -132,7 +135,7 @@ const FactoryRow kFactoryTable[] = {
     {59, &typeid(Eth1000BASET1ConfigFile)},
     {60, &typeid(EthRJ45ConfigFile)},
     {61, &typeid(EthernetSpyConfigFile)},
-    {62, nullptr},
+    {62, &typeid(PowerBackupSignalsConfigFile)},
     {63, nullptr},
     {64, nullptr},
     {65, &typeid(SerialConfigFile)},
@@ -143,7 +146,7 @@ const FactoryRow kFactoryTable[] = {
     {70, nullptr},
     {71, &typeid(TTYConfigFile)},
     {72, &typeid(WakeUpLineConfigFile)},
-    {73, nullptr},
+    {73, &typeid(WebAppConfigFile)},
     {74, nullptr},
     {75, nullptr},
     {76, nullptr},

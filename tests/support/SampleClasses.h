@@ -48,12 +48,32 @@ inline const ClassFiles FPGAL_CLASS{"FPGAL", "FPGA.xsd", "FPGAL.xml", "FPGA"};
 inline const ClassFiles FPGAX1_CLASS{"FPGAX1", "FPGA.xsd", "FPGAX1.xml", "FPGA"};
 inline const ClassFiles OEM0_CLASS{"OEM0", "FPGA.xsd", "OEM0.xml", "FPGA"};
 
+// The signal files and the channel mapping (firmware index). The signal files' schemas
+// include SignalDefinitions.xsd.
+inline const ClassFiles CHANNEL_MAPPING_CLASS{"CHANNEL_MAPPING", "ChannelMapping.xsd", "ChannelMapping.xml",
+                                              "ChannelMapping", TempConfig::Firmware};
+inline const ClassFiles COMPLEXFILTER_CLASS{"COMPLEXFILTER", "ComplexFilter.xsd", "ComplexFilter.xml",
+                                            "ComplexFilterConfiguration", TempConfig::Firmware};
+inline const ClassFiles PBSIGNALS_CLASS{"PBSIGNALS", "PBSignals.xsd", "PBSignals.xml", "PowerBackupConfiguration",
+                                        TempConfig::Firmware};
+inline const ClassFiles WEBAPP_CLASS{"WEBAPP", "WebApp.xsd", "WebApp.xml", "WebAppConfiguration", TempConfig::Firmware};
+
 // Every class the sample registers and the library reads (the general settings have no
-// object yet), in class order.
+// object yet), in class order. The factory builds every one of them but the channel mapping.
 inline const std::vector<ClassFiles> SAMPLE_CLASSES = {
-    ANALOG_CLASS,       DIGITAL_IN_CLASS, DIGITAL_OUT_CLASS, ECL_CLASS,     ETHERNET_CLASS,
-    ETH_MINI_PHY_CLASS, ETH_SOCKET_CLASS, FLEXRAY_CLASS,     FPGAK_CLASS,   FPGAL_CLASS,
-    FPGAX1_CLASS,       HS_CAN_CLASS,     LIN_CLASS,         LS_CAN_CLASS,  MOST150_CLASS,
-    MOST25_CLASS,       MT_CAN_CLASS,     OEM0_CLASS,        ETH_100_CLASS, ETH_1000_CLASS,
-    ETH_RJ45_CLASS,     ETH_SPY_CLASS,    SERIAL_CLASS,      TTY_CLASS,     WAKEUPLINE_CLASS,
+    ANALOG_CLASS,        CHANNEL_MAPPING_CLASS,
+    COMPLEXFILTER_CLASS, DIGITAL_IN_CLASS,
+    DIGITAL_OUT_CLASS,   ECL_CLASS,
+    ETHERNET_CLASS,      ETH_MINI_PHY_CLASS,
+    ETH_SOCKET_CLASS,    FLEXRAY_CLASS,
+    FPGAK_CLASS,         FPGAL_CLASS,
+    FPGAX1_CLASS,        HS_CAN_CLASS,
+    LIN_CLASS,           LS_CAN_CLASS,
+    MOST150_CLASS,       MOST25_CLASS,
+    MT_CAN_CLASS,        OEM0_CLASS,
+    ETH_100_CLASS,       ETH_1000_CLASS,
+    ETH_RJ45_CLASS,      ETH_SPY_CLASS,
+    PBSIGNALS_CLASS,     SERIAL_CLASS,
+    TTY_CLASS,           WAKEUPLINE_CLASS,
+    WEBAPP_CLASS,
 };

@@ -34,16 +34,22 @@ LogLine::LogLine(LogLevel level, const char* cls, const char* method, SystemErro
     errorNumber = error.number;
 }
 
+LogLine::LogLine(LogLevel level, const char* cls, const char* method, MultiLine)
+    : LogLine(level, cls, method, std::cout) {
+    keepLineEnds = true;
+}
+
 namespace {
 // The line with its control characters escaped, so that no text taken from a file can end
-// the line or start another one. Tabs stay: some lines hold one as a separator.
-std::string escapeControls(const std::string& line) {
+// the line or start another one. Tabs stay: some lines hold one as a separator; so do the
+// line ends of an entry of several lines.
+std::string escapeControls(const std::string& line, bool keepLineEnds) {
     static const char digits[] = "0123456789abcdef";
     std::string out;
     out.reserve(line.size());
     for (char c : line) {
         unsigned char byte = static_cast<unsigned char>(c);
-        if ((byte >= 0x20 && byte != 0x7f) || c == '\t') {
+        if ((byte >= 0x20 && byte != 0x7f) || c == '\t' || (c == '\n' && keepLineEnds)) {
             out += c;
         } else if (c == '\n') {
             out += "\\n";
@@ -72,7 +78,7 @@ LogLine LogLine::plain(LogLevel level, std::ostream& stream) {
 }
 
 LogLine::~LogLine() {
-    std::string line = escapeControls(text.str());
+    std::string line = escapeControls(text.str(), keepLineEnds);
     std::unique_lock<std::mutex> lock(LogUtil::logMutex, std::defer_lock);
     if (locked) lock.lock();
     out << line;

@@ -35,12 +35,19 @@ const char* logLevelPrefix(LogLevel level);
 // The plain form writes "[LEVEL] text" without class prefix and without the mutex, to the
 // standard error unless a stream is given:
 //   LogLine::plain(LogLevel::Error) << "configuration: " << text;
+// An entry of several lines (a whole dump) keeps the line ends of its text; its other
+// control characters are escaped as usual:
+//   LogLine(LogLevel::Debug, "TriggerConfigFile", "TriggerConfigFile", LogLine::MultiLine{}) << dump;
 class LogLine {
 public:
+    struct MultiLine {};
+
     LogLine(LogLevel level, const char* cls, const char* method, std::ostream& out);
     LogLine(LogLevel level, const char* cls, const char* method);
     // A line on the standard error, ended by the system error.
     LogLine(LogLevel level, const char* cls, const char* method, SystemError error);
+    // An entry on the standard output that keeps the line ends of its text.
+    LogLine(LogLevel level, const char* cls, const char* method, MultiLine);
     static LogLine plain(LogLevel level);
     static LogLine plain(LogLevel level, std::ostream& out);
     ~LogLine();
@@ -61,4 +68,5 @@ private:
     bool endsWithError = false;
     int errorNumber = 0;
     bool locked = true;
+    bool keepLineEnds = false;
 };
