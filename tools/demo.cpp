@@ -1,6 +1,7 @@
 // Reads the sample configuration through the library and prints every dump: the registry,
-// every registered class's object built by the factory (in class order), then the merged view
-// of the FPGA modules. Exits 0 when everything read is valid.
+// every registered class's object built by the factory (in class order; the channel mapping,
+// which the factory does not build, built directly), then the merged view of the FPGA modules. Exits 0 when everything
+// read is valid.
 //   qvconfig-demo [schema-directory [instance-directory]]
 
 #include <iostream>
@@ -10,6 +11,7 @@
 
 #include "fpga/FPGATotalConfigFiles.h"
 #include "framework/ConfigFileAdmin.h"
+#include "signals/ChannelMappingConfigFile.h"
 
 int main(int argc, char** argv) {
     std::string schemaDir = argc > 1 ? argv[1] : QVCONFIG_SAMPLE_DIR;
@@ -27,6 +29,8 @@ int main(int argc, char** argv) {
     for (const auto& entry : admin.firmwareFileInfos) classes.insert(entry.first);
     for (configClass_t cls : classes) {
         std::unique_ptr<ConfigFileBase> file = admin.getConfigFile(cls);
+        // The factory builds no channel mapping: its clients build it themselves.
+        if (cls == CC_CHANNEL_MAPPING) file = std::make_unique<ChannelMappingConfigFile>();
         if (!file) {
             std::cout << "(" << cls << ": no configuration object in this library)" << std::endl;
             continue;

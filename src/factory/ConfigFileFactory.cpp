@@ -67,7 +67,10 @@
 #include "settings/QRNConfigFile.h"
 #include "settings/RemoteConfigFile.h"
 #include "settings/WLANConfigFile.h"
+#include "signals/ComplexFilterConfigFile.h"
+#include "signals/PowerBackupSignalsConfigFile.h"
 #include "signals/TriggerConfigFile.h"
+#include "signals/WebAppConfigFile.h"
 
 namespace {
 using Kind = ConfigObjectKind;
@@ -96,6 +99,10 @@ std::unique_ptr<ConfigFileBase> makeWithoutRecord() {
 template <configClass_t Cls>
 std::unique_ptr<ConfigFileBase> makeModule() {
     return std::make_unique<FPGAConfigFile>(Cls);
+}
+
+std::unique_ptr<ConfigFileBase> makeComplexFilter() {
+    return std::make_unique<ComplexFilterConfigFile>(true, nullptr, nullptr);
 }
 
 // The rows' forms.
@@ -148,7 +155,7 @@ constexpr ConfigClassRow kClassTable[] = {
     notBuiltYet(CC_CCPXCPSEQUENCE, "CCPXCPSEQUENCE", "CCP/XCP Sequence"),
     noObject(CC_CHANNEL_MAPPING, "CHANNEL_MAPPING", "ChannelMapping", true),
     noObject(CC_CLASS, "CLASS", "CLASS", false),
-    notBuiltYet(CC_COMPLEXFILTER, "COMPLEXFILTER", "Complex Filter"),
+    file(CC_COMPLEXFILTER, "COMPLEXFILTER", "Complex Filter", makeComplexFilter),
     noObject(CC_DBC, "DBC", "DBC", true),
     noObject(CC_DIAGSEQUENCE, "DIAGSEQUENCE", "DIAG Sequence", false),
     noObject(CC_DIAG_CFG, "DIAG_CFG", "DIAG Configuration", false),
@@ -214,7 +221,7 @@ constexpr ConfigClassRow kClassTable[] = {
     file(CC_ETHERNET_1000BASE_T1, "ETHERNET_1000BASE-T1", "Eth 1000BASE-T1", make<Eth1000BASET1ConfigFile>),
     file(CC_ETHERNET_RJ45, "ETHERNET_RJ45", "Eth RJ45", make<EthRJ45ConfigFile>),
     file(CC_ETHERNET_SPY, "ETHERNET_SPY", "Eth Spy", make<EthernetSpyConfigFile>),
-    notBuiltYet(CC_PBSIGNALS, "PBSIGNALS", "PBSignals"),
+    file(CC_PBSIGNALS, "PBSIGNALS", "PBSignals", makeWithoutSignals<PowerBackupSignalsConfigFile>),
     file(CC_POWERBACKUP, "POWERBACKUP", "PowerBackup", make<PBConfigFile>),
     file(CC_REMOTE, "REMOTE", "Remote", make<RemoteConfigFile>),
     file(CC_SERIAL, "SERIAL", "Serial", make<SerialConfigFile>),
@@ -226,7 +233,7 @@ constexpr ConfigClassRow kClassTable[] = {
     file(CC_QRN, "QRN", "QRN", make<QRNConfigFile>),
     file(CC_TTY, "TTY", "TTY", make<TTYConfigFile>),
     file(CC_WAKEUPLINE, "WAKEUPLINE", "Wake Up Line", make<WakeUpLineConfigFile>),
-    notBuiltYet(CC_WEBAPP, "WEBAPP", "Web Application"),
+    file(CC_WEBAPP, "WEBAPP", "Web Application", makeWithoutSignals<WebAppConfigFile>),
     file(CC_WLAN, "WLAN", "WLAN", make<WLANConfigFile>),
 };
 

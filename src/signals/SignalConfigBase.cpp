@@ -207,29 +207,66 @@ bool SignalConfigBase::createGuarded(const char* cls, const std::function<void()
     return false;
 }
 
-void SignalConfigBase::logDump(const char* cls) const {
-    std::ostringstream dump;
-    print(dump);
-    LogLine(LogLevel::Debug, cls, cls).keepLineEnds() << dump.str();
+// ---------------------------------------------------------------------------------------
+// Dumps
+
+void SignalConfigBase::printDefinitions(std::ostream& out, std::initializer_list<DefinitionKind> kinds) const {
+    for (DefinitionKind kind : kinds) {
+        switch (kind) {
+        case DefinitionKind::CAN:
+            printDefinitionSection(out, "==================== CAN signal configuration ============", canSignals,
+                                   "no CAN signals configured");
+            break;
+        case DefinitionKind::LIN:
+            printDefinitionSection(out, "==================== LIN signal configuration ============", linSignals,
+                                   "no LIN signals configured");
+            break;
+        case DefinitionKind::FlexRay:
+            printDefinitionSection(out,
+                                   "==================== FlexRay signal configuration ============", flexRaySignals,
+                                   "no FlexRay signals configured");
+            break;
+        case DefinitionKind::Ethernet:
+            printDefinitionSection(out,
+                                   "==================== Ethernet signal configuration ============", ethernetSignals,
+                                   "no Ethernet signals configured");
+            break;
+        case DefinitionKind::DigitalInputs:
+            printDefinitionSection(out, "==================== Digital input configuration ============", digitalInputs,
+                                   "no digital inputs configured");
+            break;
+        case DefinitionKind::AnalogInputs:
+            printDefinitionSection(out, "==================== Analog input configuration ============", analogInputs,
+                                   "no analog inputs configured");
+            break;
+        case DefinitionKind::Logger:
+            printDefinitionSection(out, "==================== Logger signals configuration ============", loggerSignals,
+                                   "no logger signals configured");
+            break;
+        case DefinitionKind::GPS:
+            printDefinitionSection(out, "==================== GPS signals configuration ============", gpsSignals,
+                                   "no gps signals configured");
+            break;
+        }
+    }
 }
 
 void SignalConfigBase::printDefinitions(std::ostream& out) const {
-    printSection(out, "==================== CAN signal configuration ============", canSignals,
-                 "no CAN signals configured");
-    printSection(out, "==================== LIN signal configuration ============", linSignals,
-                 "no LIN signals configured");
-    printSection(out, "==================== FlexRay signal configuration ============", flexRaySignals,
-                 "no FlexRay signals configured");
-    printSection(out, "==================== Ethernet signal configuration ============", ethernetSignals,
-                 "no Ethernet signals configured");
-    printSection(out, "==================== Digital input configuration ============", digitalInputs,
-                 "no digital inputs configured");
-    printSection(out, "==================== Analog input configuration ============", analogInputs,
-                 "no analog inputs configured");
-    printSection(out, "==================== Logger signals configuration ============", loggerSignals,
-                 "no logger signals configured");
-    printSection(out, "==================== GPS signals configuration ============", gpsSignals,
-                 "no gps signals configured");
+    printDefinitions(out, {DefinitionKind::CAN, DefinitionKind::LIN, DefinitionKind::FlexRay, DefinitionKind::Ethernet,
+                           DefinitionKind::DigitalInputs, DefinitionKind::AnalogInputs, DefinitionKind::Logger,
+                           DefinitionKind::GPS});
+}
+
+std::ostream& operator<<(std::ostream& out, const SignalConfigBase& file) {
+    file.print(out);
+    return out;
+}
+
+void SignalConfigBase::logDump(const char* cls) const {
+    if (debug == 0) return;
+    std::ostringstream dump;
+    print(dump);
+    LogLine(LogLevel::Debug, cls, cls).keepLineEnds() << dump.str();
 }
 
 // ---------------------------------------------------------------------------------------

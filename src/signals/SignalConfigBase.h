@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <netinet/in.h>
 #include <ostream>
@@ -213,23 +214,25 @@ protected:
     // created up to then stay registered until the destructor deletes them. Returns whether
     // the steps ran to their end.
     bool createGuarded(const char* cls, const std::function<void()>& steps);
-    // The debug entry "[DEBUG] cls::cls() " followed by the whole dump (print), written as one
-    // entry of several lines.
-    void logDump(const char* cls) const;
-
-    // One dump section of a definition map: "[INFO] " and the heading, then "[INFO] " and the
-    // library's printer of each definition in id order, or "[INFO] " and none when there is
-    // no definition.
-    template <class Map>
-    static void printSection(std::ostream& out, const char* heading, const Map& definitions, const char* none) {
-        out << "[INFO] " << heading << std::endl;
-        for (const auto& entry : definitions) out << "[INFO] " << entry.second << std::endl;
-        if (definitions.empty()) out << "[INFO] " << none << std::endl;
-    }
-    // The sections of all eight kinds: CAN, LIN, FlexRay, Ethernet, digital inputs, analog
-    // inputs, logger-status and GPS signals ("==================== CAN signal configuration
-    // ============", "no CAN signals configured", ...).
+    // The kinds of definitions, as the dumps name them.
+    enum class DefinitionKind : uint8_t { CAN, LIN, FlexRay, Ethernet, DigitalInputs, AnalogInputs, Logger, GPS };
+    // One dump section per kind, in the order given: the kind's heading ("[INFO] ====...
+    // CAN signal configuration ============"), then "[INFO] " and each definition as the
+    // signal library prints it, in id order, or the kind's line that none is configured.
+    void printDefinitions(std::ostream& out, std::initializer_list<DefinitionKind> kinds) const;
+    // The sections of all eight kinds, in the order of DefinitionKind.
     void printDefinitions(std::ostream& out) const;
+    // One such section with its own heading and empty-map line (texts after "[INFO] ").
+    template <class Map>
+    static void printDefinitionSection(std::ostream& out, const char* heading, const Map& definitions,
+                                       const char* none) {
+        printBanner(out, heading);
+        for (const auto& entry : definitions) out << "[INFO] " << entry.second << std::endl;
+        if (definitions.empty()) printBanner(out, none);
+    }
+    // At a debug level other than 0: the whole dump as one debug entry of cls::cls(),
+    // written while the log mutex is held.
+    void logDump(const char* cls) const;
 
 private:
     // The record of currentBus built from the definition that just ended, checked and kept
@@ -238,6 +241,8 @@ private:
     void fillCommon(baseSignalDef_t& def, bool busSignal) const;
 };
 
+// The dump of a signal file (its print()).
+std::ostream& operator<<(std::ostream& out, const SignalConfigBase& file);
 // "[name,channel,sourceMac,destinationMac,sourceIp,destinationIp,sourcePort,destinationPort,
 // hasVlanID,vlanID]" with numbers in decimal, the flag as 0 or 1 (no line end).
 std::ostream& operator<<(std::ostream& out, const SignalConfigBase::miiFilterPS_t& filter);

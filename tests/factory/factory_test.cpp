@@ -69,7 +69,10 @@
 #include "settings/QRNConfigFile.h"
 #include "settings/RemoteConfigFile.h"
 #include "settings/WLANConfigFile.h"
+#include "signals/ComplexFilterConfigFile.h"
+#include "signals/PowerBackupSignalsConfigFile.h"
 #include "signals/TriggerConfigFile.h"
+#include "signals/WebAppConfigFile.h"
 #include "support/OutputCapture.h"
 #include "support/TempConfig.h"
 
@@ -92,7 +95,7 @@ const FactoryRow kFactoryTable[] = {
     {5, nullptr},
     {6, nullptr},
     {7, nullptr},
-    {8, nullptr},
+    {8, &typeid(ComplexFilterConfigFile)},
     {9, nullptr},
     {10, nullptr},
     {11, nullptr},
@@ -146,7 +149,7 @@ const FactoryRow kFactoryTable[] = {
     {59, &typeid(Eth1000BASET1ConfigFile)},
     {60, &typeid(EthRJ45ConfigFile)},
     {61, &typeid(EthernetSpyConfigFile)},
-    {62, nullptr},
+    {62, &typeid(PowerBackupSignalsConfigFile)},
     {63, &typeid(PBConfigFile)},
     {64, &typeid(RemoteConfigFile)},
     {65, &typeid(SerialConfigFile)},
@@ -157,7 +160,7 @@ const FactoryRow kFactoryTable[] = {
     {70, &typeid(QRNConfigFile)},
     {71, &typeid(TTYConfigFile)},
     {72, &typeid(WakeUpLineConfigFile)},
-    {73, nullptr},
+    {73, &typeid(WebAppConfigFile)},
     {74, &typeid(WLANConfigFile)},
     {75, nullptr},
     {76, nullptr},

@@ -1,8 +1,8 @@
 // The dump of every class of the sample configuration against its expected text, one file per
 // class: tests/golden/<index name>.txt. The whole sample is registered (index files and
 // schemas from etc/, the instance files copied to a temporary directory); the factory builds
-// the class's object, which must read its file validly and without a log line, and its dump
-// is what print() writes to the standard output, log lines it writes there included.
+// the class's object (the channel mapping is built directly, as its clients do), which must read its file validly and
+// without a log line, and its dump is what print() writes to the standard output, log lines it writes there included.
 //
 // After an intended change of a dump, rewrite the expected texts and review the difference:
 //   QVTEST_REWRITE_GOLDEN=1 ctest --test-dir out/native -R GoldenDump
@@ -18,6 +18,7 @@
 #include <string>
 
 #include "framework/ConfigFileAdmin.h"
+#include "signals/ChannelMappingConfigFile.h"
 #include "support/OutputCapture.h"
 #include "support/PlatformOverride.h"
 #include "support/SampleClasses.h"
@@ -69,7 +70,9 @@ TEST_P(GoldenDumpTest, SampleFileReadsCleanlyAndDumpsAsRecorded) {
     {
         CaptureStderr err;
         CaptureStdout out;
-        file = admin.getConfigFile(number);
+        // The factory builds no channel mapping: its clients build it themselves.
+        file =
+            number == CC_CHANNEL_MAPPING ? std::make_unique<ChannelMappingConfigFile>() : admin.getConfigFile(number);
         log = out.text();
         log += err.text();
     }

@@ -471,6 +471,12 @@ TEST(LogLine, ControlCharactersOfTheTextAreEscaped) {
     EXPECT_EQ(out.str(), "[ERROR] Cls::method() value: a\\n[ERROR] forged\\r\\x1b[2K\\x7f\\x00\tend \xc3\xa4\n");
 }
 
+TEST(LogLine, AnEntryOfSeveralLinesKeepsItsLineEnds) {
+    CaptureStdout out;
+    LogLine(LogLevel::Debug, "Cls", "Cls").keepLineEnds() << "[INFO] first\n[INFO] second\r\x1b\n";
+    EXPECT_EQ(out.text(), "[DEBUG] Cls::Cls() [INFO] first\n[INFO] second\\r\\x1b\n\n");
+}
+
 TEST(LogLine, GoesToTheStandardOutputWhileTheMutexIsHeld) {
     {
         CaptureStdout out;

@@ -7,6 +7,10 @@
 //       write(group("CANSignals", signal(5, "<name>Speed</name>")));
 //       auto file = read<TestSignalFile>();
 //   }
+//
+// The texts of definitions (group(), signal(), ...) come from SignalXmlTest, the base of the
+// fixtures of the library's own signal files too; useSignalFile() registers one of those with
+// its shipped schema.
 
 #include <functional>
 #include <memory>
@@ -21,7 +25,8 @@
 class TestSignalFile : public SignalConfigBase {
 public:
     static constexpr const char* TAG_ROOT = "SignalTestConfiguration";
-    static constexpr configClass_t CLASS = CC_WEBAPP;
+    // A class number of a class the library does not read yet.
+    static constexpr configClass_t CLASS = CC_CCPXCPSEQUENCE;
 
     using Steps = std::function<void(TestSignalFile&)>;
 
@@ -58,7 +63,7 @@ public:
 };
 
 inline const ClassFiles& signalTestClass() {
-    static const ClassFiles files{"WEBAPP", "SignalTest.xsd", "SignalTest.xml", TestSignalFile::TAG_ROOT};
+    static const ClassFiles files{"CCPXCPSEQUENCE", "SignalTest.xsd", "SignalTest.xml", TestSignalFile::TAG_ROOT};
     return files;
 }
 
@@ -85,14 +90,14 @@ inline std::string signalTestSchema() {
            "</xs:schema>\n";
 }
 
-class SignalFileTest : public ClassFileTest {
+// Texts of signal definitions for the tests of the signal files.
+class SignalXmlTest : public ClassFileTest {
 protected:
-    void SetUp() override {
+    // use() for a class whose shipped schema includes the signal definitions.
+    std::string useSignalFile(const ClassFiles& cls) {
         config.copySample("SignalDefinitions.xsd");
-        config.writeFile(signalTestClass().schema, signalTestSchema());
-        ASSERT_EQ(useWritten({signalTestClass()}), "");
+        return use(cls);
     }
-
     // A group element around its definitions.
     static std::string group(const std::string& tag, const std::string& body) {
         return "<" + tag + ">" + body + "</" + tag + ">";
@@ -104,5 +109,14 @@ protected:
     static std::string positions(const std::string& body) { return "<positions>" + body + "</positions>"; }
     static std::string element(const std::string& tag, const std::string& text) {
         return "<" + tag + ">" + text + "</" + tag + ">";
+    }
+};
+
+class SignalFileTest : public SignalXmlTest {
+protected:
+    void SetUp() override {
+        config.copySample("SignalDefinitions.xsd");
+        config.writeFile(signalTestClass().schema, signalTestSchema());
+        ASSERT_EQ(useWritten({signalTestClass()}), "");
     }
 };

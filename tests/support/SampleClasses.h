@@ -73,6 +73,13 @@ inline const ClassFiles REMOTE_CLASS{"REMOTE", "Remote.xsd", "Remote.xml", "Remo
 inline const ClassFiles QFX_CLASS{"QFX", "QFX.xsd", "QFX.xml", "QFXConfiguration", TempConfig::Firmware};
 inline const ClassFiles GENERAL_CLASS{"GENERAL", "General.xsd", "General.xml", "GeneralConfiguration",
                                       TempConfig::Firmware};
+inline const ClassFiles CHANNEL_MAPPING_CLASS{"CHANNEL_MAPPING", "ChannelMapping.xsd", "ChannelMapping.xml",
+                                              "ChannelMapping", TempConfig::Firmware};
+inline const ClassFiles COMPLEXFILTER_CLASS{"COMPLEXFILTER", "ComplexFilter.xsd", "ComplexFilter.xml",
+                                            "ComplexFilterConfiguration", TempConfig::Firmware};
+inline const ClassFiles PBSIGNALS_CLASS{"PBSIGNALS", "PBSignals.xsd", "PBSignals.xml", "PowerBackupConfiguration",
+                                        TempConfig::Firmware};
+inline const ClassFiles WEBAPP_CLASS{"WEBAPP", "WebApp.xsd", "WebApp.xml", "WebAppConfiguration", TempConfig::Firmware};
 
 // Every class the sample registers and the library reads, in class order, one a line.
 // clang-format off
@@ -80,6 +87,8 @@ inline const std::vector<ClassFiles> SAMPLE_CLASSES = {
     ANALOG_CLASS,
     CAMERA_CLASS,
     CCPXCP_CLASS,
+    CHANNEL_MAPPING_CLASS,
+    COMPLEXFILTER_CLASS,
     DIGITAL_IN_CLASS,
     DIGITAL_OUT_CLASS,
     ECL_CLASS,
@@ -107,6 +116,7 @@ inline const std::vector<ClassFiles> SAMPLE_CLASSES = {
     ETH_1000_CLASS,
     ETH_RJ45_CLASS,
     ETH_SPY_CLASS,
+    PBSIGNALS_CLASS,
     POWERBACKUP_CLASS,
     REMOTE_CLASS,
     SERIAL_CLASS,
@@ -116,6 +126,7 @@ inline const std::vector<ClassFiles> SAMPLE_CLASSES = {
     QRN_CLASS,
     TTY_CLASS,
     WAKEUPLINE_CLASS,
+    WEBAPP_CLASS,
     WLAN_CLASS,
 };
 // clang-format on
