@@ -313,10 +313,16 @@ bool copyDirectory(const std::string& from, const std::string& to) {
         std::string name = entry->d_name;
         struct stat st {};
         if (::stat((from + "/" + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        std::ifstream in(from + "/" + name, std::ios::binary);
-        std::ofstream out(to + name, std::ios::binary);
-        out << in.rdbuf();
-        ok = ok && out.good();
+        {
+            std::ifstream in(from + "/" + name, std::ios::binary);
+            std::ofstream out(to + name, std::ios::binary);
+            out << in.rdbuf();
+            ok = ok && out.good();
+        }
+        // The times of the sample: a schema written a moment ago is compared byte by byte at
+        // each read until it is a little older, which the device's schemas always are.
+        struct timespec times[2] = {st.st_atim, st.st_mtim};
+        ::utimensat(AT_FDCWD, (to + name).c_str(), times, 0);
     }
     ::closedir(dir);
     return ok;
