@@ -1,5 +1,6 @@
 #include "framework/ConfigFileBase.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <clocale>
@@ -333,6 +334,7 @@ void ConfigFileBase::readInstanceFile() {
 
 void ConfigFileBase::captureLines(const std::string& bytes) {
     std::vector<std::string> lines;
+    lines.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     std::string::size_type start = 0;
     while (start < bytes.size()) {
         std::string::size_type end = bytes.find('\n', start);
@@ -341,6 +343,10 @@ void ConfigFileBase::captureLines(const std::string& bytes) {
         if (length > 0 && bytes[end - 1] == '\r') --length;
         if (length > 0) lines.emplace_back(bytes, start, length);
         start = end + 1;
+    }
+    if (fileLines->empty()) {
+        fileLines->swap(lines);
+        return;
     }
     // Reserved first, the append cannot fail halfway.
     fileLines->reserve(fileLines->size() + lines.size());
