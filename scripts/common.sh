@@ -6,9 +6,8 @@ QV_JOBS=$(nproc)
 # Debian 12 packages of the native build (library, demo, tests) and of the 32-bit x86 build.
 QV_NATIVE_PACKAGES=(cmake make g++ pkg-config libxerces-c-dev libgtest-dev nettle-dev libudev-dev)
 QV_I386_PACKAGES=(g++-multilib libxerces-c-dev:i386 libgtest-dev:i386 libudev-dev:i386 nettle-dev:i386)
-# The fuzz target's clang build (test.sh) and the benchmark (bench.sh).
+# The fuzz target's clang build (test.sh).
 QV_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
-QV_BENCH_PACKAGES=(libbenchmark-dev)
 # The format check of test.sh: clang-format 14, the version the sources are formatted with.
 QV_FORMAT_PACKAGES=(clang-format)
 

@@ -98,7 +98,9 @@ std::vector<Source> wakeUpSourceOrder() {
 // The sources printWakeUpSource() logs, in its order, for the modules present.
 std::vector<const char*> loggedSourceOrder() {
     std::vector<const char*> order{"powerOn"};
-    auto add = [&order](std::initializer_list<const char*> sources) { order.insert(order.end(), sources); };
+    auto add = [&order](std::initializer_list<const char*> sources) {
+        for (const char* source : sources) order.push_back(source);
+    };
     if (!registered(CC_FPGAK)) add({"restart"});
     add({"clamp15", "rtc", "marker", "remoteControl"});
     if (registered(CC_FPGAK)) add({"lin", "uart", "digitalIn"});

@@ -1,5 +1,6 @@
 #include "framework/ConfigFileBase.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <clocale>
@@ -31,10 +32,6 @@
 using xercesc::XMLUni;
 
 namespace {
-// Entity expansions allowed in one document. Configuration files use none; the limit only
-// bounds what a hostile file can cost.
-constexpr unsigned kEntityExpansionLimit = 1000;
-
 const char* kInvalidFileLine = "Invalid configuration file, using defaults";
 
 std::map<std::string, configClass_t> buildClassTable() {
@@ -45,21 +42,6 @@ std::map<std::string, configClass_t> buildClassTable() {
         }
     }
     return table;
-}
-
-// Percent-decoding of a schema location ("%20" and the like) to a file-system path.
-std::string decodeUri(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
-            std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
-            out += static_cast<char>(std::strtol(text.substr(i + 1, 2).c_str(), nullptr, 16));
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
 }
 
 // Schema-location form of a directory: decoding gives the directory back, and a blank no
@@ -78,22 +60,6 @@ std::string encodeLocation(const std::string& directory) {
     return out;
 }
 
-// A document read into memory, named by its path: the system id that error lines name and
-// that relative references start from.
-class BufferSource : public xercesc::InputSource {
-public:
-    BufferSource(std::string bytes, const std::string& path)
-        : xercesc::InputSource(utf8ToXml(path).c_str()), data(std::move(bytes)) {}
-    xercesc::BinInputStream* makeStream() const override {
-        return new xercesc::BinMemInputStream(reinterpret_cast<const XMLByte*>(data.data()), data.size(),
-                                              xercesc::BinMemInputStream::BufOpt_Reference);
-    }
-    const std::string& bytes() const { return data; }
-
-private:
-    std::string data;
-};
-
 // The utility library's hexdump of bytes (16 a line, offsets from 0, with the characters), one
 // plain debug line per dump line: "[DEBUG] " + label + " 0000: ...".
 void logHexdump(const std::string& bytes, const char* label) {
@@ -101,12 +67,6 @@ void logHexdump(const std::string& bytes, const char* label) {
     hexdump(dump, bytes.data(), bytes.size(), label, 16, 0, true);
     std::istringstream lines(dump.str());
     for (std::string line; std::getline(lines, line);) LogLine::plain(LogLevel::Debug, std::cout) << line;
-}
-
-std::string realPath(const std::string& path) {
-    char buffer[PATH_MAX];
-    if (!::realpath(path.c_str(), buffer)) return std::string();
-    return buffer;
 }
 }  // namespace
 
@@ -127,70 +87,6 @@ ConfigFileBase::XMLPlatformMonitor::XMLPlatformMonitor() {
 
 ConfigFileBase::XMLPlatformMonitor::~XMLPlatformMonitor() {
     xercesc::XMLPlatformUtils::Terminate();
-}
-
-// ---------------------------------------------------------------------------------------
-// Schema resolver
-
-void LocalSchemaResolver::allow(const std::string& directory) {
-    std::string real = realPath(directory);
-    if (!real.empty()) {
-        if (real.back() != '/') real += '/';
-        allowed.push_back(real);
-    }
-}
-
-void LocalSchemaResolver::clear() {
-    allowed.clear();
-    refused = false;
-}
-
-xercesc::InputSource* LocalSchemaResolver::resolveEntity(xercesc::XMLResourceIdentifier* resource) {
-    using xercesc::XMLResourceIdentifier;
-    std::string systemId = xmlToUtf8(resource->getSystemId());
-    auto type = resource->getResourceIdentifierType();
-    bool schemaDocument = type == XMLResourceIdentifier::SchemaGrammar || type == XMLResourceIdentifier::SchemaImport ||
-                          type == XMLResourceIdentifier::SchemaInclude || type == XMLResourceIdentifier::SchemaRedefine;
-    if (schemaDocument && !systemId.empty()) {
-        std::string path = systemId;
-        if (path.compare(0, 7, "file://") == 0) {
-            path = path.substr(7);
-        }
-        bool hasScheme = path.find("://") != std::string::npos;
-        if (!hasScheme) {
-            path = decodeUri(path);
-            if (path[0] != '/') {
-                // The base is the system id of a document read here: a path, not a URI.
-                std::string base = xmlToUtf8(resource->getBaseURI());
-                if (base.compare(0, 7, "file://") == 0) base = base.substr(7);
-                std::string::size_type slash = base.rfind('/');
-                path = (slash == std::string::npos ? std::string() : base.substr(0, slash + 1)) + path;
-            }
-            std::string real = realPath(path);
-            if (real.empty()) {
-                refused = true;
-                LogLine(LogLevel::Error, "ConfigFileBase", "resolveEntity")
-                    << "cannot find schema document \"" << path << "\"";
-                return nullptr;
-            }
-            for (const std::string& dir : allowed) {
-                if (real.compare(0, dir.size(), dir) == 0) {
-                    std::string bytes;
-                    FileRead read = readRegularFile(real, ConfigFileBase::MAX_FILE_SIZE, bytes);
-                    if (!read.ok()) {
-                        refused = true;
-                        LogLine(LogLevel::Error, "ConfigFileBase", "resolveEntity")
-                            << "cannot read schema document \"" << real << "\": " << read.reason;
-                        return nullptr;
-                    }
-                    return new BufferSource(std::move(bytes), real);
-                }
-            }
-        }
-    }
-    refused = true;
-    LogLine(LogLevel::Error, "ConfigFileBase", "resolveEntity") << "refused external resource \"" << systemId << "\"";
-    return nullptr;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -274,31 +170,25 @@ ConfigFileBase::ConfigFileBase(configClass_t cls, const char* root, ConfigFileIn
 }
 
 ConfigFileBase::~ConfigFileBase() {
-    delete xmlReader;
+    SchemaCache::giveBack(xmlReader);
     if (debug >= 1) {
         LogLine(LogLevel::Debug, "ConfigFileBase", "~ConfigFileBase") << "Xerces successfully terminated";
     }
 }
 
 void ConfigFileBase::initXMLReader() {
-    xmlReader = xercesc::XMLReaderFactory::createXMLReader(xercesc::XMLPlatformUtils::fgMemoryManager);
-    xmlReader->setFeature(XMLUni::fgSAX2CoreValidation, true);
-    xmlReader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
-    xmlReader->setFeature(XMLUni::fgXercesSchema, true);
-    xmlReader->setFeature(XMLUni::fgXercesContinueAfterFatalError, false);
-    xmlReader->setFeature(XMLUni::fgXercesValidationErrorAsFatal, true);
-    // Local reading only: schemas from the configured directories, no other entity, no DTD.
-    xmlReader->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
-    xmlReader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
-    securityManager.setEntityExpansionLimit(kEntityExpansionLimit);
-    xmlReader->setProperty(XMLUni::fgXercesSecurityManager, &securityManager);
-    if (auto* impl = dynamic_cast<xercesc::SAX2XMLReaderImpl*>(xmlReader)) {
-        impl->setXMLEntityResolver(&resolver);
-    }
+    xmlReader = SchemaCache::takeReader();
+    attachHandlers(*xmlReader, readerHandlers());
+}
+
+ReaderHandlers ConfigFileBase::readerHandlers() {
     // The object's own handlers, content events through the forwarder that joins the text.
-    xmlReader->setContentHandler(contentForwarder.get());
-    xmlReader->setErrorHandler(this);
-    xmlReader->setLexicalHandler(this);
+    ReaderHandlers handlers;
+    handlers.content = contentForwarder.get();
+    handlers.errors = this;
+    handlers.lexical = this;
+    handlers.resolver = &resolver;
+    return handlers;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -332,21 +222,30 @@ bool ConfigFileBase::loadFile(const std::string& path, bool assureFile, std::str
 
 void ConfigFileBase::parseFile(const std::string& path, const std::string& schemaLocation, const char* logClass,
                                bool assureFile, ReportFailure reportFailure) {
+    bool lent = false;
     try {
+        // The object's own reader always holds the location of its last read.
         std::basic_string<XMLCh> location = utf8ToXml(schemaLocation);
         xmlReader->setProperty(XMLUni::fgXercesSchemaExternalSchemaLocation, const_cast<XMLCh*>(location.c_str()));
         valid = true;
         std::string bytes;
         if (!loadFile(path, assureFile, bytes)) return;
         // Values and lines come from these bytes alone, whatever happens to the file meanwhile.
-        BufferSource document(std::move(bytes), absolutePath(path));
+        std::string systemId = absolutePath(path);
+        BufferSource document(std::move(bytes), systemId);
+        // A reader with the compiled schemas where they load cleanly, else the object's own
+        // reader, which loads them for this parse and reports what is wrong with them.
+        SchemaCache::Lease lease = SchemaCache::lend(schemaLocation, systemId, readerHandlers());
+        lent = static_cast<bool>(lease);
+        xercesc::SAX2XMLReader* reader = lent ? lease.get() : xmlReader;
         pendingText.clear();
-        xmlReader->parse(document);
+        reader->parse(document);
+        lease.finished();
         if (debug >= 1) {
             LogLine(LogLevel::Debug, logClass, "readConfigFile")
-                << "parse error count: " << static_cast<unsigned long long>(xmlReader->getErrorCount());
+                << "parse error count: " << static_cast<unsigned long long>(reader->getErrorCount());
         }
-        if (xmlReader->getErrorCount() != 0) valid = false;
+        if (reader->getErrorCount() != 0) valid = false;
         if (resolver.refusedAny()) valid = false;
         if (valid) captureLines(document.bytes());
     } catch (const xercesc::SAXParseException& e) {
@@ -361,6 +260,8 @@ void ConfigFileBase::parseFile(const std::string& path, const std::string& schem
         valid = false;
         reportFailure("unexpected exception");
     }
+    // A lent reader serves other reads now; its locator is no longer this object's.
+    if (lent) locator = nullptr;
 }
 
 void ConfigFileBase::readConfigFile() {
@@ -444,6 +345,7 @@ void ConfigFileBase::readInstanceFile() {
 
 void ConfigFileBase::captureLines(const std::string& bytes) {
     std::vector<std::string> lines;
+    lines.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     std::string::size_type start = 0;
     while (start < bytes.size()) {
         std::string::size_type end = bytes.find('\n', start);
@@ -452,6 +354,10 @@ void ConfigFileBase::captureLines(const std::string& bytes) {
         if (length > 0 && bytes[end - 1] == '\r') --length;
         if (length > 0) lines.emplace_back(bytes, start, length);
         start = end + 1;
+    }
+    if (fileLines->empty()) {
+        fileLines->swap(lines);
+        return;
     }
     // Reserved first, the append cannot fail halfway.
     fileLines->reserve(fileLines->size() + lines.size());
@@ -498,6 +404,7 @@ void ConfigFileBase::startElement(const XMLCh* const, const XMLCh* const localNa
         LogLine(LogLevel::Debug, "ConfigFileBase", "startElement") << "start XML element: " << name;
     }
     auto it = parserMap.find(name.c_str());
+    currentEntry = it;
     if (it != parserMap.end()) {
         currentElement = name;
         if (it->second) it->second->clearTarget();
@@ -528,9 +435,15 @@ void ConfigFileBase::characters(const XMLCh* const chars, const XMLSize_t length
 
 void ConfigFileBase::flushText() {
     if (pendingText.empty()) return;
-    std::basic_string<XMLCh> text;
-    text.swap(pendingText);
-    ParserMap::iterator entry = currentElement.empty() ? parserMap.end() : parserMap.find(currentElement.c_str());
+    // Emptied however the parser ends; the buffer is kept for the next text.
+    struct Clear {
+        std::basic_string<XMLCh>& text;
+        ~Clear() { text.clear(); }
+    } clear{pendingText};
+    const std::basic_string<XMLCh>& text = pendingText;
+    // The entry of the current element, as its start tag found it (entries stay where they
+    // are while the table changes).
+    ParserMap::iterator entry = currentElement.empty() ? parserMap.end() : currentEntry;
     if (debug >= 3) {
         bool secret =
             !currentElement.empty() && (secretElements.count(currentElement) ||
@@ -601,7 +514,16 @@ bool ConfigFileBase::nameIs(const std::string& element, const char* name) {
 }
 
 bool ConfigFileBase::nameIs(const XMLCh* localName, const char* name) {
-    return nameIs(xmlToUtf8(localName), name);
+    // ASCII names compare without a conversion; any other character takes the long way.
+    for (const XMLCh* c = localName;; ++c, ++name) {
+        if (*c >= 0x80 || static_cast<unsigned char>(*name) >= 0x80) {
+            return strcasecmp(xmlToUtf8(localName).c_str(), name - (c - localName)) == 0;
+        }
+        char a = static_cast<char>(*c);
+        char b = *name;
+        if ((a >= 'A' && a <= 'Z' ? a + 32 : a) != (b >= 'A' && b <= 'Z' ? b + 32 : b)) return false;
+        if (a == '\0') return true;
+    }
 }
 
 std::string ConfigFileBase::toString(const XMLCh* text) {

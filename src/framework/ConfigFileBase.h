@@ -15,10 +15,9 @@
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/util/SecurityManager.hpp>
-#include <xercesc/util/XMLEntityResolver.hpp>
 
 #include "framework/ConfigFileInfo.h"
+#include "framework/SchemaCache.h"
 
 // Records filled by the default interface builders (bus-interface library and analog inputs).
 struct serialInterface_t;
@@ -37,20 +36,6 @@ public:
     virtual bool parse(const XMLCh* text) = 0;
     // True for parsers whose text must never reach the log.
     virtual bool isSecret() const { return false; }
-};
-
-// Resolves the schema documents of one read, and only those that lie in the directories
-// the read allows; every other external resource (entity, DTD, foreign schema) is refused.
-class LocalSchemaResolver : public xercesc::XMLEntityResolver {
-public:
-    void allow(const std::string& directory);
-    void clear();
-    bool refusedAny() const { return refused; }
-    xercesc::InputSource* resolveEntity(xercesc::XMLResourceIdentifier* resource) override;
-
-private:
-    std::vector<std::string> allowed;
-    bool refused = false;
 };
 
 class ConfigFileBase : public xercesc::DefaultHandler {
@@ -79,9 +64,18 @@ public:
     };
 
     // Table ordering: descending, without regard to ASCII case; names equal but for case
-    // are one key, so the first registration of a name wins.
+    // are one key, so the first registration of a name wins. The order of strcasecmp in the
+    // C locale, written out: every element's lookup and every registration compares names.
     struct TagCompare {
-        bool operator()(const char* a, const char* b) const { return strcasecmp(a, b) > 0; }
+        bool operator()(const char* a, const char* b) const {
+            for (;; ++a, ++b) {
+                unsigned char x = static_cast<unsigned char>(*a);
+                unsigned char y = static_cast<unsigned char>(*b);
+                if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + ('a' - 'A'));
+                if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + ('a' - 'A'));
+                if (x != y || x == 0) return x > y;
+            }
+        }
     };
 
     using ParserMap = std::map<const char*, parseptr_t, TagCompare>;
@@ -281,6 +275,8 @@ private:
 
     void readInstanceFile();
     void invalidate();
+    // This object's handlers, resolver and security manager, for the reader of a parse.
+    ReaderHandlers readerHandlers();
     // Reads the file to parse (after the default copy when assureFile); false, with the
     // failure reported like a reader error, when there is nothing to parse.
     bool loadFile(const std::string& path, bool assureFile, std::string& bytes);
@@ -290,10 +286,11 @@ private:
     std::set<std::string, bool (*)(const std::string&, const std::string&)> secretElements{
         [](const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) < 0; }};
     LocalSchemaResolver resolver;
-    xercesc::SecurityManager securityManager;
     std::unique_ptr<ContentForwarder> contentForwarder;
     // Text of the current element delivered since the last tag, in all its runs.
     std::basic_string<XMLCh> pendingText;
+    // The table entry of currentElement (meaningful while it is not empty).
+    ParserMap::iterator currentEntry{};
 
     // Raw schema-directory override (blanks kept), for file-system paths.
     static std::string alternativeXSDPath;

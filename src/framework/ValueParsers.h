@@ -50,14 +50,27 @@ protected:
 };
 
 namespace qv_detail {
+// The stream a number is extracted from: one per thread, made once (a stream made for every
+// number cost more than the rest of the element), in the classic locale, holding text.
+inline std::istringstream& numberStream(const std::string& text, std::ios_base& (*base)(std::ios_base&)) {
+    static thread_local std::istringstream in = [] {
+        std::istringstream stream;
+        stream.imbue(std::locale::classic());
+        return stream;
+    }();
+    in.clear();
+    in.flags(std::ios_base::skipws | std::ios_base::dec);
+    in.str(text);
+    in >> base;
+    return in;
+}
+
 // Formatted extraction of a number as the device reads it. One-byte targets go through a
 // signed 16-bit intermediate whose low byte is stored, and always accept; `long` keeps the
 // device's 32-bit range; every other type is extracted directly and rejects a failed read.
 template <class T>
 bool extractNumber(const std::string& text, T& target, std::ios_base& (*base)(std::ios_base&)) {
-    std::istringstream in(text);
-    in.imbue(std::locale::classic());
-    in >> base;
+    std::istringstream& in = numberStream(text, base);
     if constexpr (sizeof(T) == 1) {
         int16_t value = 0;
         in >> value;

@@ -4,37 +4,94 @@
 #include <cstdlib>
 #include <limits>
 #include <xercesc/util/NumberFormatException.hpp>
-#include <xercesc/util/TransService.hpp>
-#include <xercesc/util/XMLString.hpp>
+
+// The conversions are written out here: a transcoder made for every text cost more than
+// the parse of the text itself.
 
 std::string xmlToUtf8(const XMLCh* text) {
     if (!text) return std::string();
-    return xmlToUtf8(text, xercesc::XMLString::stringLen(text));
+    return xmlToUtf8(text, std::char_traits<XMLCh>::length(text));
 }
 
 std::string xmlToUtf8(const XMLCh* text, XMLSize_t length) {
-    if (!text || length == 0) return std::string();
-    try {
-        xercesc::TranscodeToStr out(text, length, "UTF-8");
-        return std::string(reinterpret_cast<const char*>(out.str()), out.length());
-    } catch (...) {
-        // Text that cannot be encoded (a lone surrogate): keep its ASCII part.
-        std::string ascii;
-        for (XMLSize_t i = 0; i < length; ++i) ascii += text[i] < 0x80 ? static_cast<char>(text[i]) : '?';
-        return ascii;
+    std::string out;
+    if (!text || length == 0) return out;
+    XMLSize_t ascii = 0;
+    while (ascii < length && text[ascii] < 0x80) ++ascii;
+    out.resize(ascii);
+    for (XMLSize_t i = 0; i < ascii; ++i) out[i] = static_cast<char>(text[i]);
+    if (ascii == length) return out;
+    out.reserve(length + (length - ascii) * 2);
+    for (XMLSize_t i = ascii; i < length; ++i) {
+        char32_t c = text[i];
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            continue;
+        }
+        if (c >= 0xD800 && c <= 0xDFFF) {
+            // A surrogate pair is one character; a lone surrogate encodes nothing.
+            if (c <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+            } else {
+                out += '?';
+                continue;
+            }
+        }
+        if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        }
+        out += static_cast<char>(0x80 | (c & 0x3F));
     }
+    return out;
 }
 
-std::basic_string<XMLCh> utf8ToXml(const std::string& text) {
-    if (text.empty()) return std::basic_string<XMLCh>();
-    try {
-        xercesc::TranscodeFromStr in(reinterpret_cast<const XMLByte*>(text.data()), text.size(), "UTF-8");
-        return std::basic_string<XMLCh>(in.str(), in.length());
-    } catch (...) {
-        std::basic_string<XMLCh> ascii;
-        for (unsigned char c : text) ascii += static_cast<XMLCh>(c < 0x80 ? c : '?');
-        return ascii;
+namespace {
+// Decodes the well-formed UTF-8 text (no overlong forms, no surrogates, nothing beyond
+// U+10FFFF); false at the first sequence that is not.
+bool decodeUtf8(const std::string& text, std::basic_string<XMLCh>& out) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const unsigned char* end = p + text.size();
+    while (p < end) {
+        unsigned char b = *p++;
+        if (b < 0x80) {
+            out += static_cast<XMLCh>(b);
+            continue;
+        }
+        int more = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
+        if (more < 0 || b > 0xF4 || end - p < more) return false;
+        char32_t c = b & (0x3F >> more);
+        for (int k = 0; k < more; ++k, ++p) {
+            if ((*p & 0xC0) != 0x80) return false;
+            c = (c << 6) | (*p & 0x3F);
+        }
+        static const char32_t least[] = {0, 0x80, 0x800, 0x10000};
+        if (c < least[more] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+        if (c < 0x10000) {
+            out += static_cast<XMLCh>(c);
+        } else {
+            out += static_cast<XMLCh>(0xD800 + ((c - 0x10000) >> 10));
+            out += static_cast<XMLCh>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        }
     }
+    return true;
+}
+}  // namespace
+
+std::basic_string<XMLCh> utf8ToXml(const std::string& text) {
+    std::basic_string<XMLCh> out;
+    out.reserve(text.size());
+    if (decodeUtf8(text, out)) return out;
+    // Not UTF-8: its ASCII part, '?' for every other byte.
+    out.clear();
+    for (unsigned char c : text) out += static_cast<XMLCh>(c < 0x80 ? c : '?');
+    return out;
 }
 
 int32_t parseInt32(const std::string& token) {

@@ -83,6 +83,16 @@ void syncDirectory(const std::string& directory) {
     ::fsync(fd);
     ::close(fd);
 }
+
+FileIdentity identityOf(const struct stat64& st) {
+    FileIdentity identity;
+    identity.device = static_cast<uint64_t>(st.st_dev);
+    identity.inode = static_cast<uint64_t>(st.st_ino);
+    identity.size = static_cast<int64_t>(st.st_size);
+    identity.mtimeSeconds = static_cast<int64_t>(st.st_mtim.tv_sec);
+    identity.mtimeNanoseconds = static_cast<int64_t>(st.st_mtim.tv_nsec);
+    return identity;
+}
 }  // namespace
 
 FileRead readRegularFile(const std::string& path, uint64_t maxSize, std::string& bytes) {
@@ -117,7 +127,15 @@ FileRead readRegularFile(const std::string& path, uint64_t maxSize, std::string&
         bytes.append(buffer, static_cast<size_t>(n));
     }
     result.state = FileReadState::Read;
+    result.identity = identityOf(st);
     return result;
+}
+
+bool fileIdentity(const std::string& path, FileIdentity& identity) {
+    struct stat64 st {};
+    if (::stat64(path.c_str(), &st) != 0) return false;
+    identity = identityOf(st);
+    return true;
 }
 
 bool isMissingOrEmptyFile(const std::string& path) {

@@ -17,8 +17,27 @@ enum class FileReadState {
     Unreadable  // anything else: not a regular file, too large, a dangling link, an error
 };
 
+// What tells one version of a file from another: device, inode, size and modification time.
+struct FileIdentity {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t size = 0;
+    int64_t mtimeSeconds = 0;
+    int64_t mtimeNanoseconds = 0;
+    bool operator==(const FileIdentity& other) const {
+        return device == other.device && inode == other.inode && size == other.size &&
+               mtimeSeconds == other.mtimeSeconds && mtimeNanoseconds == other.mtimeNanoseconds;
+    }
+    bool operator!=(const FileIdentity& other) const { return !(*this == other); }
+};
+
+// The identity of the file at path (a symbolic link followed); false when it has none.
+bool fileIdentity(const std::string& path, FileIdentity& identity);
+
 struct FileRead {
     FileReadState state = FileReadState::Unreadable;
+    // The identity of the file that was read (Read only).
+    FileIdentity identity;
     // Why the file was not read, for a log line ("not a regular file (FIFO)", "larger than
     // 1024 bytes", "dangling symbolic link", the system's error text).
     std::string reason;
