@@ -215,6 +215,15 @@ private:
     const char* bus;
     const char* method;
 };
+
+// "oem-most", "oem-flexray" and "oem-digitalIn" of an OEM module with its MOST wake-up groups.
+bool writeOemFlags(const WakeUpConfigurator& device, const WakeUpConfig& most, const FPGAConfigFile& module) {
+    const char* group = WakeUpConfigurator::SYSFS_GROUP_PREFIX_WAKEUP;
+    bool changed = device.writeAttribute<bool>(group, "oem-most", holds(most, 0));
+    changed |= device.writeAttribute<bool>(group, "oem-flexray", holds(module.flexRayConfig.wakeUp, 0));
+    changed |= device.writeAttribute<bool>(group, "oem-digitalIn", holds(module.digitalInConfig.wakeUp, 1));
+    return changed;
+}
 }  // namespace
 
 WakeUpConfigurator::WakeUpConfigurator(const char* devicePath) : ConfiguratorBase(devicePath) {
@@ -420,22 +429,13 @@ bool WakeUpConfigurator::configureMISC(const FPGATotalConfigFiles* view, const G
 }
 
 bool WakeUpConfigurator::configureOEM0(const OEM0ConfigFile& module) const {
-    bool changed = false;
-    changed |= writeAttribute<bool>(SYSFS_GROUP_PREFIX_WAKEUP, "oem-most", holds(module.most150Config.wakeUp, 0));
-    changed |= writeAttribute<bool>(SYSFS_GROUP_PREFIX_WAKEUP, "oem-flexray", holds(module.flexRayConfig.wakeUp, 0));
-    changed |=
-        writeAttribute<bool>(SYSFS_GROUP_PREFIX_WAKEUP, "oem-digitalIn", holds(module.digitalInConfig.wakeUp, 1));
+    bool changed = writeOemFlags(*this, module.most150Config.wakeUp, module);
     changed |= writeAttribute<bool>(SYSFS_GROUP_PREFIX_WAKEUP, "oem-ecl-can", holds(module.eclConfig.wakeUp, 0));
     return changed;
 }
 
 bool WakeUpConfigurator::configureOEM1(const OEM1ConfigFile& module) const {
-    bool changed = false;
-    changed |= writeAttribute<bool>(SYSFS_GROUP_PREFIX_WAKEUP, "oem-most", holds(module.most25Config.wakeUp, 0));
-    changed |= writeAttribute<bool>(SYSFS_GROUP_PREFIX_WAKEUP, "oem-flexray", holds(module.flexRayConfig.wakeUp, 0));
-    changed |=
-        writeAttribute<bool>(SYSFS_GROUP_PREFIX_WAKEUP, "oem-digitalIn", holds(module.digitalInConfig.wakeUp, 1));
-    return changed;
+    return writeOemFlags(*this, module.most25Config.wakeUp, module);
 }
 
 bool WakeUpConfigurator::configureOEM1CAN(const FPGANConfigFile& module) const {
