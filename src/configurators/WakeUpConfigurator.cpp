@@ -6,13 +6,26 @@
 #include <iostream>
 #include <libudev.h>
 #include <sstream>
+#include <vector>
 
+#include "bus/DigitalInConfig.h"
+#include "bus/WakeUpConfig.h"
+#include "ethernet/EthernetSpyConfigFile.h"
+#include "fpga/FPGAKConfigFile.h"
+#include "fpga/FPGALConfigFile.h"
+#include "fpga/FPGANConfigFile.h"
+#include "fpga/FPGATotalConfigFiles.h"
+#include "fpga/ModuleBuses.h"
+#include "fpga/OEM0ConfigFile.h"
+#include "fpga/OEM1ConfigFile.h"
 #include "framework/ConfigFileAdmin.h"
+#include "platform/bus/BusTypes.h"
 #include "platform/util/FileUtil.h"
 #include "platform/util/HwProbe.h"
 #include "platform/util/LogUtil.h"
 #include "platform/util/QVException.h"
 #include "platform/util/Udev.h"
+#include "settings/GeneralConfigFile.h"
 
 namespace {
 const char* CLASS_NAME = "WakeUpConfigurator";
@@ -160,6 +173,59 @@ const ShutdownReason SHUTDOWN_REASONS[] = {
     {" (FSBLRestart - Storage Subsystem error)", true},
 };
 const ShutdownReason UNDEFINED_REASON{" (undefined code)", false};
+
+// Bit masks hold 32 channels.
+constexpr unsigned MASK_BITS = 32;
+
+// Whether the active groups of config hold the channel.
+bool holds(const WakeUpConfig& config, unsigned channel) {
+    return channel <= 0xFF && config.channels.count(static_cast<unsigned char>(channel)) != 0;
+}
+
+// The active, wake and NML masks of one bus, built channel by channel.
+class ChannelMasks {
+public:
+    ChannelMasks(const char* bus, const char* method) : bus(bus), method(method) {}
+
+    // An inactive channel adds nothing; an active one without a bit is left out with a warning.
+    void add(unsigned channel, bool active, bool wakes, bool nml) {
+        if (!active) return;
+        if (channel >= MASK_BITS) {
+            LogLine(LogLevel::Warning, CLASS_NAME, method)
+                << "channel " << channel << " of \"" << bus << "\" has no bit in the wake-up masks, left out";
+            return;
+        }
+        const uint32_t bit = uint32_t(1) << channel;
+        this->active |= bit;
+        if (wakes) wake |= bit;
+        if (nml) this->nml |= bit;
+    }
+    // Records with the members channelID and active, their wake-up and NML groups.
+    template <class Record>
+    void add(const std::vector<Record>& records, const WakeUpConfig& wakeUp, const WakeUpConfig* nmlGroups) {
+        for (const Record& record : records) {
+            add(record.channelID, record.active, holds(wakeUp, record.channelID),
+                nmlGroups && holds(*nmlGroups, record.channelID));
+        }
+    }
+
+    uint32_t active = 0;
+    uint32_t wake = 0;
+    uint32_t nml = 0;
+
+private:
+    const char* bus;
+    const char* method;
+};
+
+// "oem-most", "oem-flexray" and "oem-digitalIn" of an OEM module with its MOST wake-up groups.
+bool writeOemFlags(const WakeUpConfigurator& device, const WakeUpConfig& most, const FPGAConfigFile& module) {
+    const char* group = WakeUpConfigurator::SYSFS_GROUP_PREFIX_WAKEUP;
+    bool changed = device.writeAttribute<bool>(group, "oem-most", holds(most, 0));
+    changed |= device.writeAttribute<bool>(group, "oem-flexray", holds(module.flexRayConfig.wakeUp, 0));
+    changed |= device.writeAttribute<bool>(group, "oem-digitalIn", holds(module.digitalInConfig.wakeUp, 1));
+    return changed;
+}
 }  // namespace
 
 WakeUpConfigurator::WakeUpConfigurator(const char* devicePath) : ConfiguratorBase(devicePath) {
@@ -201,6 +267,205 @@ WakeUpConfigurator::~WakeUpConfigurator() = default;
 
 void WakeUpConfigurator::configureDevice(std::shared_ptr<std::vector<std::string>>&,
                                          std::vector<TesttoolsConfigMessage*>&) const {}
+
+template <class T>
+void WakeUpConfigurator::writeChip(const char* group, const char* attribute, T value) const {
+    writeAttributeFile<T>((sbcPath + group + "/" + attribute).c_str(), value);
+}
+
+void WakeUpConfigurator::configureDevice() const {
+    try {
+        const int platformCode = HwProbe().getPlatformCode();
+        const bool mergedView = platformCode == 112 || platformCode == 16;
+        const bool changed = mergedView ? configureMergedView() : configureModuleFiles();
+        if (!changed) {
+            LogLine(LogLevel::Info, CLASS_NAME, "configureDevice") << "fpga configuration did not change";
+            return;
+        }
+        LogLine(LogLevel::Info, CLASS_NAME, "configureDevice") << "fpga configuration changed";
+        // The merged-view platforms take "-1", the others "1".
+        notifyDevice(!mergedView);
+        if (configureSBC) writeAttributeFile<int>((sbcPath + "update_config").c_str(), 1);
+    } catch (const QVException& exception) {
+        LogLine(LogLevel::Error, CLASS_NAME, "configureDevice") << exception;
+    }
+}
+
+bool WakeUpConfigurator::configureMergedView() const {
+    const FPGATotalConfigFiles view;
+    bool changed = false;
+    if (view.hasBusType(BUSID_CAN, BUSSUBTYPE_NONE)) changed |= configureCAN(view);
+    if (view.hasBusType(BUSID_LIN, BUSSUBTYPE_NONE)) changed |= configureLinBus(view);
+    if (view.hasBusType(BUSID_SERIAL, BUSSUBTYPE_NONE)) changed |= configureUART(view);
+    if (view.hasBusType(BUSID_GPIO, BUSSUBTYPE_DIGITAL_IN)) changed |= configureDigitalIn(view.digitalInConfig);
+    if (view.hasBusType(BUSID_FLEXRAY, BUSSUBTYPE_NONE)) changed |= configureFlexRay(view);
+    if (view.hasBusType(BUSID_MOST150, BUSSUBTYPE_NONE)) changed |= configureMOST(view);
+    if (view.hasBusType(BUSID_ECL, BUSSUBTYPE_NONE)) changed |= configureECL(view);
+    {
+        const GeneralConfigFile general;
+        changed |= configureMISC(&view, general);
+    }
+    if (registered(CC_FPGAXRCTOUCH)) changed |= configureRCTouch();
+    if (registered(CC_ETHERNET_SPY)) {
+        const EthernetSpyConfigFile spy;
+        changed |= configureEthernet(spy);
+    }
+    return changed;
+}
+
+// No bus presence is tested here: a registered module's masks are written even when its
+// lists are empty.
+bool WakeUpConfigurator::configureModuleFiles() const {
+    bool changed = false;
+    if (registered(CC_FPGAK)) {
+        const FPGAKConfigFile module;
+        changed |= configureLinBus(module);
+        changed |= configureSerialBus(module, "configureDevice");
+        changed |= configureDigitalIn(module.digitalInConfig);
+    }
+    if (registered(CC_FPGAL)) {
+        const FPGALConfigFile module;
+        changed |= configureCanBus(module, "configureDevice");
+    }
+    if (registered(CC_OEM0)) {
+        const OEM0ConfigFile module;
+        changed |= configureOEM0(module);
+    }
+    if (registered(CC_OEM1)) {
+        const OEM1ConfigFile module;
+        changed |= configureOEM1(module);
+    }
+    if (registered(CC_FPGAN)) {
+        const FPGANConfigFile module;
+        changed |= configureOEM1CAN(module);
+    }
+    {
+        const GeneralConfigFile general;
+        changed |= configureMISC(nullptr, general);
+    }
+    if (registered(CC_FPGAXRCTOUCH)) changed |= configureRCTouch();
+    return changed;
+}
+
+template <class View>
+bool WakeUpConfigurator::configureCAN(const View& view) const {
+    return configureCanBus(view, "configureCAN");
+}
+
+template <class View>
+bool WakeUpConfigurator::configureUART(const View& view) const {
+    return configureSerialBus(view, "configureUART");
+}
+
+template bool WakeUpConfigurator::configureCAN<FPGATotalConfigFiles>(const FPGATotalConfigFiles&) const;
+template bool WakeUpConfigurator::configureUART<FPGATotalConfigFiles>(const FPGATotalConfigFiles&) const;
+
+bool WakeUpConfigurator::configureCanBus(const ModuleBuses& buses, const char* method) const {
+    ChannelMasks masks("can", method);
+    masks.add(buses.hsCanInterfaces, buses.hsCanWakeUp, &buses.hsCanNml);
+    masks.add(buses.lsCanInterfaces, buses.lsCanWakeUp, &buses.lsCanNml);
+    return writeMasks("can", masks.active, masks.wake, &masks.nml);
+}
+
+bool WakeUpConfigurator::configureLinBus(const ModuleBuses& buses) const {
+    ChannelMasks masks("lin", "configureDevice");
+    masks.add(buses.linInterfaces, buses.linWakeUp, &buses.linNml);
+    return writeMasks("lin", masks.active, masks.wake, &masks.nml);
+}
+
+bool WakeUpConfigurator::configureSerialBus(const ModuleBuses& buses, const char* method) const {
+    ChannelMasks masks("uart", method);
+    masks.add(buses.serialInterfaces, buses.serialWakeUp, &buses.serialNml);
+    return writeMasks("uart", masks.active, masks.wake, &masks.nml);
+}
+
+bool WakeUpConfigurator::configureDigitalIn(const DigitalInConfig& config) const {
+    ChannelMasks masks("digitalIn", "configureDevice");
+    masks.add(config.channels, config.wakeUp, nullptr);
+    return writeMasks("digitalIn", masks.active, masks.wake, nullptr);
+}
+
+bool WakeUpConfigurator::configureFlexRay(const FPGATotalConfigFiles& view) const {
+    std::vector<FlexRayChannel> channels;
+    view.flexRayConfig.getChannels(channels);
+    ChannelMasks masks("flexray", "configureFlexRay");
+    masks.add(channels, view.flexRayConfig.wakeUp, &view.flexRayConfig.nml);
+    return writeMasks("flexray", masks.active, masks.wake, &masks.nml);
+}
+
+bool WakeUpConfigurator::configureMOST(const FPGATotalConfigFiles& view) const {
+    return writeAttribute<bool>(SYSFS_GROUP_PREFIX_WAKEUP, "most", holds(view.mostConfig.wakeUp, 0));
+}
+
+bool WakeUpConfigurator::configureECL(const FPGATotalConfigFiles& view) const {
+    return writeAttribute<bool>(SYSFS_GROUP_PREFIX_WAKEUP, "ecl", holds(view.eclConfig.wakeUp, 0));
+}
+
+bool WakeUpConfigurator::configureEthernet(const EthernetSpyConfigFile& spy) const {
+    ChannelMasks masks("eth", "configureEthernet");
+    for (const EthernetSpyConfigFile::ethSpyChannel_t& port : spy.channels) {
+        masks.add(port.channelID, port.active, port.wakeUp, false);
+    }
+    return writeMasks("eth", masks.active, masks.wake, nullptr);
+}
+
+bool WakeUpConfigurator::configureMISC(const FPGATotalConfigFiles* view, const GeneralConfigFile& general) const {
+    const int clamp15 = general.powerManagement.clamp15wakeUp ? 1 : 0;
+    const bool remoteControl = !view || (view->rcActivated && view->rcSelected);
+    bool changed = false;
+    changed |= writeAttribute<int>(SYSFS_GROUP_PREFIX_WAKEUP, "clamp15", clamp15);
+    changed |= writeAttribute<int>(SYSFS_GROUP_PREFIX_WAKEUP, "rtc", 0);
+    changed |= writeAttribute<int>(SYSFS_GROUP_PREFIX_WAKEUP, "marker", 1);
+    if (view) {
+        changed |= writeAttribute<bool>(SYSFS_GROUP_PREFIX_WAKEUP, "remoteControl", remoteControl);
+    } else {
+        changed |= writeAttribute<int>(SYSFS_GROUP_PREFIX_WAKEUP, "remoteControl", 1);
+    }
+    if (configureSBC) {
+        writeChip<int>(SYSFS_GROUP_PREFIX_WAKEUP, "clamp15", clamp15);
+        writeChip<int>(SYSFS_GROUP_PREFIX_WAKEUP, "rtc", 0);
+        writeChip<int>(SYSFS_GROUP_PREFIX_WAKEUP, "marker", 1);
+        writeChip<bool>(SYSFS_GROUP_PREFIX_WAKEUP, "remoteControl", remoteControl);
+    }
+    return changed;
+}
+
+bool WakeUpConfigurator::configureOEM0(const OEM0ConfigFile& module) const {
+    bool changed = writeOemFlags(*this, module.most150Config.wakeUp, module);
+    changed |= writeAttribute<bool>(SYSFS_GROUP_PREFIX_WAKEUP, "oem-ecl-can", holds(module.eclConfig.wakeUp, 0));
+    return changed;
+}
+
+bool WakeUpConfigurator::configureOEM1(const OEM1ConfigFile& module) const {
+    return writeOemFlags(*this, module.most25Config.wakeUp, module);
+}
+
+bool WakeUpConfigurator::configureOEM1CAN(const FPGANConfigFile& module) const {
+    unsigned int wakes = 0;
+    for (const canInterface_t& interface : module.hsCanInterfaces) {
+        if (interface.active && holds(module.hsCanWakeUp, interface.channelID)) wakes = 1;
+    }
+    return writeAttribute<unsigned int>(SYSFS_GROUP_PREFIX_WAKEUP, "oem-ecl-can", wakes);
+}
+
+bool WakeUpConfigurator::configureRCTouch() const {
+    bool changed = false;
+    // An empty group: the file lies directly in the device directory.
+    changed |= writeAttribute<int>("", "remote_active", 1);
+    changed |= writeAttribute<int>(SYSFS_GROUP_PREFIX_WAKEUP, "remoteControl", 1);
+    changed |= writeAttribute<int>(SYSFS_GROUP_PREFIX_WAKEUP, "can", 4);
+    return changed;
+}
+
+bool WakeUpConfigurator::writeMasks(const char* bus, uint32_t active, uint32_t wake, const uint32_t* nml) const {
+    const bool changed = writeAttribute<unsigned int>(SYSFS_GROUP_PREFIX_WAKEUP, bus, wake);
+    if (configureSBC) {
+        writeChip<unsigned int>(SYSFS_GROUP_PREFIX_ACTIVE, bus, active);
+        writeChip<unsigned int>(SYSFS_GROUP_PREFIX_WAKEUP, bus, wake);
+        if (nml && supportsNML) writeChip<unsigned int>(SYSFS_GROUP_PREFIX_NML, bus, *nml);
+    }
+    return changed;
+}
 
 WakeUpConfigurator::RecordJudgement WakeUpConfigurator::judgeRecord(configClass_t configClass, int platformCode) {
     RecordJudgement judgement;
