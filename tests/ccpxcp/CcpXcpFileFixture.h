@@ -4,6 +4,7 @@
 // records of an instance body.
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,15 @@
 #include "support/ClassFileTest.h"
 #include "support/PlatformOverride.h"
 #include "support/SampleClasses.h"
+
+// The device of that deviceID of a CCP/XCP file, as its class T; throws when there is none of
+// that class.
+template <class T, class File>
+const T& deviceAs(const File& file, unsigned char id) {
+    const T* device = dynamic_cast<const T*>(file.getDeviceConfigBaseById(id));
+    if (!device) throw std::runtime_error("no device " + std::to_string(id) + " of that class");
+    return *device;
+}
 
 // Reads the files of one CCP/XCP class (File, constructed with a null info) registered
 // against its sample schema.

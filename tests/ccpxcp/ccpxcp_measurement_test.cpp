@@ -50,13 +50,6 @@ const T& recordAs(const Map& map, const Key& key) {
     return *record;
 }
 
-template <class T>
-const T& deviceAs(const CCPXCPMeasurement& file, unsigned char id) {
-    const T* device = dynamic_cast<const T*>(file.getDeviceConfigBaseById(id));
-    if (!device) throw std::runtime_error("no device " + std::to_string(id) + " of that class");
-    return *device;
-}
-
 class MeasurementTest : public CcpXcpClassTest<InspectableMeasurement> {
 protected:
     MeasurementTest() : CcpXcpClassTest(CCPXCP_MEASUREMENT_CLASS) {}
