@@ -31,10 +31,8 @@ int main(int argc, char** argv) {
         std::unique_ptr<ConfigFileBase> file = admin.getConfigFile(cls);
         // The factory builds no channel mapping: its clients build it themselves.
         if (cls == CC_CHANNEL_MAPPING) file = std::make_unique<ChannelMappingConfigFile>();
-        if (!file) {
-            std::cout << "(" << cls << ": no configuration object in this library)" << std::endl;
-            continue;
-        }
+        // A class without a configuration-file class has nothing to print.
+        if (!file) continue;
         file->print(std::cout);
         allValid = allValid && file->isValid();
     }

@@ -167,11 +167,7 @@ void CCPXCPConfigFile::endElement(const XMLCh* const, const XMLCh* const localNa
 template <class Device>
 void CCPXCPConfigFile::commitDevice(Device& work) {
     workDevice.transportID = transportIdScratch;
-    work.setBaseSettings(workDevice);
-    auto device = std::make_unique<Device>();
-    *device = work;
-    const uint8_t id = device->deviceID;
-    devices.store(id, device.release());
+    storeDeviceCopy(devices, work, workDevice);
     workDevice.setDefaults();
     work.setDefaults();
 }

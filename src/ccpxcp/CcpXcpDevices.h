@@ -3,6 +3,7 @@
 // lookups and the dump lines that the CCP/XCP files share.
 
 #include <cstdint>
+#include <memory>
 #include <ostream>
 
 #include "platform/ccpxcp/DeviceConfig.h"
@@ -10,6 +11,17 @@
 
 // Iterated in ascending deviceID; storing a deviceID again deletes the earlier device.
 using CcpXcpDeviceMap = ccp_xcp::OwningMap<uint8_t, ccp_xcp::DeviceConfigBase>;
+
+// Stores a copy of work (of its own class) under its deviceID, after its base part := base;
+// a device of that deviceID already stored is deleted.
+template <class Device>
+void storeDeviceCopy(CcpXcpDeviceMap& devices, Device& work, const ccp_xcp::DeviceConfigBase& base) {
+    work.setBaseSettings(base);
+    auto device = std::make_unique<Device>();
+    *device = work;
+    const uint8_t id = device->deviceID;
+    devices.store(id, device.release());
+}
 
 // The device at position pos (0 is the lowest deviceID); null when pos is not below the
 // number of devices.

@@ -23,6 +23,8 @@
 #include "bus/TTYConfigFile.h"
 #include "bus/WakeUpLineConfigFile.h"
 #include "ccpxcp/CCPXCPConfigFile.h"
+#include "ccpxcp/CCPXCPMeasurement.h"
+#include "ccpxcp/CCPXCPSequenceFile.h"
 #include "ethernet/Eth1000BASET1ConfigFile.h"
 #include "ethernet/Eth100BASET1ConfigFile.h"
 #include "ethernet/EthRJ45ConfigFile.h"
@@ -110,10 +112,6 @@ std::unique_ptr<ConfigFileBase> makeComplexFilter() {
 constexpr ConfigClassRow noObject(configClass_t cls, const char* index, const char* display, bool validIfPresent) {
     return {cls, index, display, Kind::NoObject, nullptr, validIfPresent, nullptr, 0, TraceStreamIndex::None, false};
 }
-// A class whose configuration-file class is not part of the library yet.
-constexpr ConfigClassRow notBuiltYet(configClass_t cls, const char* index, const char* display) {
-    return {cls, index, display, Kind::NotBuiltYet, nullptr, false, nullptr, 0, TraceStreamIndex::None, false};
-}
 // A configuration file in its standalone form.
 constexpr ConfigClassRow file(configClass_t cls, const char* index, const char* display, Factory factory) {
     return {cls, index, display, Kind::ConfigFile, factory, false, nullptr, 0, TraceStreamIndex::None, false};
@@ -142,17 +140,17 @@ constexpr ConfigClassRow outOfStreamList(ConfigClassRow row) {
     return row;
 }
 
-// One row per class number, at its number (checked below). A new configuration class fills
-// its row: notBuiltYet() becomes file() (or module()) with make<TheClass> or a function that
-// passes the constructor's arguments; firmwareStreams() adds the trace-stream name and id.
+// One row per class number, at its number (checked below). A configuration class's row is
+// file() (or module()) with make<TheClass> or a function that passes the constructor's
+// arguments; firmwareStreams() adds the trace-stream name and id.
 constexpr ConfigClassRow kClassTable[] = {
     noObject(CC_NONE, nullptr, "Unknown", false),
     file(CC_ANALOG, "ANALOG", "Analog", make<AnalogConfigFile>),
     file(CC_CAMERA, "CAMERA", "Camera", make<CameraConfigFile>),
     firmwareStreams(file(CC_CCPXCP, "CCPXCP", "CCP/XCP Configuration", makeWithoutRecord<CCPXCPConfigFile>),
                     CCPXCPConfigFile::STREAM_NAME, CCPXCPConfigFile::STREAM_ID),
-    notBuiltYet(CC_CCPXCPMEASUREMENT, "CCPXCPMEASUREMENT", "CCP/XCP Measurement"),
-    notBuiltYet(CC_CCPXCPSEQUENCE, "CCPXCPSEQUENCE", "CCP/XCP Sequence"),
+    file(CC_CCPXCPMEASUREMENT, "CCPXCPMEASUREMENT", "CCP/XCP Measurement", makeWithoutRecord<CCPXCPMeasurement>),
+    file(CC_CCPXCPSEQUENCE, "CCPXCPSEQUENCE", "CCP/XCP Sequence", makeWithoutRecord<CCPXCPSequenceFile>),
     noObject(CC_CHANNEL_MAPPING, "CHANNEL_MAPPING", "ChannelMapping", true),
     noObject(CC_CLASS, "CLASS", "CLASS", false),
     file(CC_COMPLEXFILTER, "COMPLEXFILTER", "Complex Filter", makeComplexFilter),

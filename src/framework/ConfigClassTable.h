@@ -16,9 +16,6 @@ class ConfigFileBase;
 enum class ConfigObjectKind : uint8_t {
     // No configuration-file class exists: validation judges a present file by a fixed verdict.
     NoObject,
-    // The class's configuration-file class is not part of the library yet: a present file
-    // cannot be vouched for.
-    NotBuiltYet,
     // A configuration file in its standalone form.
     ConfigFile,
     // An FPGA module description; also a trace-stream file.

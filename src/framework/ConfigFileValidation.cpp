@@ -17,15 +17,9 @@ const char* kAdminInvalidText = "configuration cannot be validated, configuratio
 
 // Verdict on an existing file of a class for which the factory builds no object: the fixed
 // verdict of the class's row; 75 is refused and higher numbers pass.
-bool verdictWithoutObject(configClass_t cls, const std::string& path) {
+bool verdictWithoutObject(configClass_t cls) {
     const ConfigClassRow* row = configClassRow(cls);
     if (!row) return cls != CC_COUNT;
-    if (row->kind == ConfigObjectKind::NotBuiltYet) {
-        // A class whose reader is not part of this library cannot vouch for its file.
-        LogLine(LogLevel::Error, "CFA", "isValidConfigFile")
-            << "no configuration object for " << cls << ", cannot validate " << path;
-        return false;
-    }
     return row->validWithoutObject;
 }
 }  // namespace
@@ -62,7 +56,7 @@ bool ConfigFileAdmin::isValidConfigFile(const ConfigFileInfo& info) const {
         LogLine(LogLevel::Error, "CFA", "isValidConfigFile") << "cannot build the object to validate " << path;
         return false;
     }
-    if (!file) return verdictWithoutObject(info.configClass, path);
+    if (!file) return verdictWithoutObject(info.configClass);
     return file->isValid();
 }
 

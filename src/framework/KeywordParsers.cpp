@@ -15,6 +15,8 @@ void KeywordLog::writeError(const std::string& text) const {
     if (!errorText) return;
     if (style == Plain) {
         LogLine::plain(LogLevel::Error) << errorText << text << errorSuffix;
+    } else if (style == EmptyClass) {
+        LogLine::emptyClass(LogLevel::Error, logMethod) << errorText << text << errorSuffix;
     } else {
         LogLine(LogLevel::Error, logClass, logMethod) << errorText << text << errorSuffix;
     }
@@ -24,6 +26,8 @@ void KeywordLog::writeDebug(const std::string& text) const {
     if (!debugText) return;
     if (style == Plain) {
         LogLine::plain(LogLevel::Debug, std::cout) << debugText << text << debugSuffix;
+    } else if (style == EmptyClass) {
+        LogLine::emptyClass(LogLevel::Debug, logMethod) << debugText << text << debugSuffix;
     } else {
         LogLine(LogLevel::Debug, logClass, logMethod) << debugText << text << debugSuffix;
     }

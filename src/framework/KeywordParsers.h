@@ -14,7 +14,9 @@
 //             prefix and no log mutex;
 //   prefixed  "[ERROR] Class::method() ..." and "[DEBUG] Class::method() ..." on the
 //             standard output under LogUtil::logMutex (class "ConfigFileBase", method
-//             "parse" unless logAs() names others).
+//             "parse" unless logAs() names others);
+//   empty class  "[ERROR] ::method() ..." and "[DEBUG] ::method() ...", otherwise as
+//             prefixed.
 // The debug line is written when ConfigFileBase::debug reaches its level (2 unless
 // debugFrom() says otherwise), after the lookup (so after the error line) or, with
 // debugFrom(level, true), before it.
@@ -30,8 +32,9 @@
 //       explicit DigInPolarityParser(bool* target) : KeywordParser(target, RULES) {}
 //   };
 //
-// .fallback(v) makes a miss store v; .plain(error, debug) selects the plain style; a null
-// debug text writes no debug line; .withoutErrorLine() makes a miss reject silently;
+// .fallback(v) makes a miss store v; .plain(error, debug) selects the plain style and
+// .logAsEmptyClass(method), after .prefixed(), the empty class name; a null debug text
+// writes no debug line; .withoutErrorLine() makes a miss reject silently;
 // .errorSuffix(s) and .debugSuffix(s) end the lines with s.
 // The rules must live as long as the parser (a static constexpr member does).
 
@@ -49,7 +52,7 @@
 
 // The log lines of one keyword parser.
 struct KeywordLog {
-    enum Style : uint8_t { Plain, Prefixed };
+    enum Style : uint8_t { Plain, Prefixed, EmptyClass };
 
     Style style = Prefixed;
     const char* logClass = "ConfigFileBase";
@@ -103,6 +106,14 @@ public:
     constexpr KeywordRules logAs(const char* cls, const char* method) const {
         KeywordRules s = *this;
         s.log.logClass = cls;
+        s.log.logMethod = method;
+        return s;
+    }
+    // The prefixed lines with an empty class name: "[ERROR] ::method() ...".
+    constexpr KeywordRules logAsEmptyClass(const char* method) const {
+        KeywordRules s = *this;
+        s.log.style = KeywordLog::EmptyClass;
+        s.log.logClass = "";
         s.log.logMethod = method;
         return s;
     }

@@ -34,13 +34,6 @@ std::string emptyDumpBody(bool allActive) {
 }
 
 template <class T>
-const T& deviceAs(const CCPXCPConfigFile& file, unsigned char id) {
-    const T* device = dynamic_cast<const T*>(file.getDeviceConfigBaseById(id));
-    if (!device) throw std::runtime_error("no device " + std::to_string(id) + " of that class");
-    return *device;
-}
-
-template <class T>
 const T& transportAs(const CCPXCPConfigFile& file, unsigned short id) {
     const T* transport = dynamic_cast<const T*>(file.getTransportBaseById(id));
     if (!transport) throw std::runtime_error("no transport " + std::to_string(id) + " of that class");

@@ -121,14 +121,7 @@ TEST_F(ClassTableTest, APresentFileOfAClassWithoutObjectGetsItsRowsVerdict) {
         CaptureStdout out;
         bool result = admin.isValidConfigFile(info(static_cast<configClass_t>(cls), "Present.xml", candidate.dir()));
         std::vector<std::string> lines = out.lines();
-        if (row.kind == ConfigObjectKind::NotBuiltYet) {
-            EXPECT_FALSE(result);
-            EXPECT_EQ(lines, std::vector<std::string>{"[ERROR] CFA::isValidConfigFile() no configuration object for " +
-                                                      std::string(row.displayName) + ", cannot validate " +
-                                                      candidate.path("Present.xml")});
-        } else {
-            EXPECT_EQ(result, row.validWithoutObject);
-            EXPECT_TRUE(lines.empty()) << lines.front();
-        }
+        EXPECT_EQ(result, row.validWithoutObject);
+        EXPECT_TRUE(lines.empty()) << lines.front();
     }
 }

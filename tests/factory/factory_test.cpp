@@ -25,6 +25,8 @@
 #include "bus/TTYConfigFile.h"
 #include "bus/WakeUpLineConfigFile.h"
 #include "ccpxcp/CCPXCPConfigFile.h"
+#include "ccpxcp/CCPXCPMeasurement.h"
+#include "ccpxcp/CCPXCPSequenceFile.h"
 #include "ethernet/Eth1000BASET1ConfigFile.h"
 #include "ethernet/Eth100BASET1ConfigFile.h"
 #include "ethernet/EthRJ45ConfigFile.h"
@@ -84,15 +86,15 @@ struct FactoryRow {
     const std::type_info* type;  // null: no object
 };
 
-// The class each configuration class gives. Classes whose configuration-file class is not
-// part of the library yet give no object.
+// The class each configuration class gives; classes without a configuration-file class give
+// no object.
 const FactoryRow kFactoryTable[] = {
     {0, nullptr},
     {1, &typeid(AnalogConfigFile)},
     {2, &typeid(CameraConfigFile)},
     {3, &typeid(CCPXCPConfigFile)},
-    {4, nullptr},
-    {5, nullptr},
+    {4, &typeid(CCPXCPMeasurement)},
+    {5, &typeid(CCPXCPSequenceFile)},
     {6, nullptr},
     {7, nullptr},
     {8, &typeid(ComplexFilterConfigFile)},

@@ -145,29 +145,6 @@ TEST_F(ValidationTest, ClassesWithoutAnObjectHaveFixedVerdicts) {
     EXPECT_EQ(candidate.readFile("Present.xml"), "not even XML");
 }
 
-TEST_F(ValidationTest, AClassWhoseObjectIsNotBuiltCannotVouchForItsFile) {
-    // The CCP/XCP sequences have no configuration-file class in this library yet: a present
-    // file is not reported valid.
-    live.addRecord(TempConfig::Firmware,
-                   record("CCPXCPSEQUENCE", "CCPXCPSequence.xsd", "CCPXCPSequence.xml", candidate.dir()));
-    candidate.writeFile("CCPXCPSequence.xml", TempConfig::instance("CCPXCPSequence", ""));
-    ConfigFileAdmin& admin = start();
-    CaptureStdout out;
-    bool result = admin.isValidConfigFile(*admin.getFileInfo(CC_CCPXCPSEQUENCE));
-    std::vector<std::string> lines = out.lines();
-    EXPECT_FALSE(result);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0],
-              "[ERROR] CFA::isValidConfigFile() no configuration object for CCP/XCP Sequence, "
-              "cannot validate " +
-                  candidate.path("CCPXCPSequence.xml"));
-    std::vector<std::string> names;
-    CaptureStdout listing;
-    admin.getInvalidConfigFiles(names);
-    listing.text();
-    EXPECT_EQ(names, std::vector<std::string>{"CCPXCPSequence.xml"});
-}
-
 // ---------------------------------------------------------------------------------------
 // validateConfiguration
 

@@ -339,6 +339,29 @@ TEST(KeywordParsers, RulesWithoutErrorLineRejectSilently) {
     EXPECT_TRUE((runParser<SilentParser<KeywordLog::Plain>, uint32_t>("ON", 0).accepted));
 }
 
+// Rules of a class without a name write "::method()" after the level.
+struct UnnamedClassParser : KeywordParser<uint32_t> {
+    static constexpr KeywordEntry<uint32_t> KEYWORDS[] = {{"on", 1}};
+    static constexpr KeywordRules<uint32_t> RULES = KeywordRules<uint32_t>(KEYWORDS)
+                                                        .fallback(7)
+                                                        .prefixed("Read unknown switch: ", "switch: ")
+                                                        .errorSuffix(" -> set 7")
+                                                        .logAsEmptyClass("parse");
+    explicit UnnamedClassParser(uint32_t* target) : KeywordParser(target, RULES) {}
+};
+
+TEST(KeywordParsers, RulesOfAnEmptyClassNameWriteItsForm) {
+    Outcome<uint32_t> miss = runParser<UnnamedClassParser, uint32_t>("off", 2);
+    EXPECT_FALSE(miss.accepted);
+    EXPECT_EQ(miss.value, 7u);
+    EXPECT_EQ(miss.out, "[ERROR] ::parse() Read unknown switch: off -> set 7\n[DEBUG] ::parse() switch: off\n");
+    EXPECT_EQ(miss.err, "");
+    Outcome<uint32_t> hit = runParser<UnnamedClassParser, uint32_t>("ON", 0);
+    EXPECT_TRUE(hit.accepted);
+    EXPECT_EQ(hit.value, 1u);
+    EXPECT_EQ(hit.out + hit.err, "");
+}
+
 // Every keyword parser keeps the default start-tag hook, which leaves the target alone.
 TEST(KeywordParsers, ClearTargetLeavesTheTarget) {
     parity_t parity = PARITY_MARK;

@@ -464,6 +464,16 @@ TEST(LogLine, WritesLevelClassMethodAndTextAsOneLine) {
               "[DEBUG] StringMapParser: from XML: x\n");
 }
 
+TEST(LogLine, AnEmptyClassNameKeepsItsSeparator) {
+    std::ostringstream out;
+    LogLine::emptyClass(LogLevel::Error, "parse", out) << "Read unknown mode: " << 7;
+    LogLine::emptyClass(LogLevel::Warning, "endElement", out) << "a\nb";
+    EXPECT_EQ(out.str(), "[ERROR] ::parse() Read unknown mode: 7\n[WARNING] ::endElement() a\\nb\n");
+    CaptureStdout stdoutLines;
+    LogLine::emptyClass(LogLevel::Info, "print") << "to the standard output";
+    EXPECT_EQ(stdoutLines.text(), "[INFO] ::print() to the standard output\n");
+}
+
 TEST(LogLine, ControlCharactersOfTheTextAreEscaped) {
     std::ostringstream out;
     LogLine(LogLevel::Error, "Cls", "method", out)

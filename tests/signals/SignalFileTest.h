@@ -25,7 +25,7 @@
 class TestSignalFile : public SignalConfigBase {
 public:
     static constexpr const char* TAG_ROOT = "SignalTestConfiguration";
-    // A class number of a class the library does not read yet.
+    // The class number of the test's own index record (no test builds that class's object).
     static constexpr configClass_t CLASS = CC_CCPXCPSEQUENCE;
 
     using Steps = std::function<void(TestSignalFile&)>;

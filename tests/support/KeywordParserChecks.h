@@ -56,6 +56,8 @@ struct LogForm {
     const char* debugSuffix;
     uint32_t debugLevel;
     bool debugBeforeLookup;
+    // The prefixed form's class and method part; null for "ConfigFileBase::parse() ".
+    const char* prefix = nullptr;
 };
 
 // The read text as a log line shows it: line ends escaped.
@@ -73,14 +75,17 @@ inline std::string logged(const LogForm&, const std::string& text) {
     return out;
 }
 
+inline std::string prefixOf(const LogForm& form) {
+    if (form.plain) return "";
+    return form.prefix ? form.prefix : "ConfigFileBase::parse() ";
+}
+
 inline std::string errorLine(const LogForm& form, const std::string& text) {
-    return std::string(form.plain ? "[ERROR] " : "[ERROR] ConfigFileBase::parse() ") + form.error + logged(form, text) +
-           form.errorSuffix + "\n";
+    return "[ERROR] " + prefixOf(form) + form.error + logged(form, text) + form.errorSuffix + "\n";
 }
 
 inline std::string debugLine(const LogForm& form, const std::string& text) {
-    return std::string(form.plain ? "[DEBUG] " : "[DEBUG] ConfigFileBase::parse() ") + form.debug + logged(form, text) +
-           form.debugSuffix + "\n";
+    return "[DEBUG] " + prefixOf(form) + form.debug + logged(form, text) + form.debugSuffix + "\n";
 }
 
 inline std::string upper(std::string s) {

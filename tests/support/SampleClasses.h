@@ -44,6 +44,11 @@ inline const ClassFiles ETH_SPY_CLASS{"ETHERNET_SPY", "EthernetSpy.xsd", "Ethern
 
 // The CCP/XCP device and transport file (firmware index).
 inline const ClassFiles CCPXCP_CLASS{"CCPXCP", "CCPXCP.xsd", "CCPXCP.xml", "CCPXCPConfiguration", TempConfig::Firmware};
+// The CCP/XCP measurement and sequence files (firmware index).
+inline const ClassFiles CCPXCP_MEASUREMENT_CLASS{"CCPXCPMEASUREMENT", "CCPXCPMeasurement.xsd", "CCPXCPMeasurement.xml",
+                                                 "CCPXCPMeasurement", TempConfig::Firmware};
+inline const ClassFiles CCPXCP_SEQUENCE_CLASS{"CCPXCPSEQUENCE", "CCPXCPSequence.xsd", "CCPXCPSequence.xml",
+                                              "CCPXCPSequence", TempConfig::Firmware};
 
 // The FPGA modules.
 inline const ClassFiles FPGAK_CLASS{"FPGAK", "FPGA.xsd", "FPGAK.xml", "FPGA"};
@@ -87,6 +92,8 @@ inline const std::vector<ClassFiles> SAMPLE_CLASSES = {
     ANALOG_CLASS,
     CAMERA_CLASS,
     CCPXCP_CLASS,
+    CCPXCP_MEASUREMENT_CLASS,
+    CCPXCP_SEQUENCE_CLASS,
     CHANNEL_MAPPING_CLASS,
     COMPLEXFILTER_CLASS,
     DIGITAL_IN_CLASS,

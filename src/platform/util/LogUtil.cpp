@@ -60,8 +60,10 @@ std::string escapeControls(const std::string& line, bool keepLineEnds) {
 }
 }  // namespace
 
-LogLine::LogLine(LogLevel level, std::ostream& stream, bool lock) : out(stream), locked(lock) {
+LogLine::LogLine(LogLevel level, std::ostream& stream, bool lock, const char* emptyClassMethod)
+    : out(stream), locked(lock) {
     text << logLevelPrefix(level);
+    if (emptyClassMethod) text << "::" << emptyClassMethod << "() ";
 }
 
 LogLine LogLine::plain(LogLevel level) {
@@ -70,6 +72,14 @@ LogLine LogLine::plain(LogLevel level) {
 
 LogLine LogLine::plain(LogLevel level, std::ostream& stream) {
     return LogLine(level, stream, false);
+}
+
+LogLine LogLine::emptyClass(LogLevel level, const char* method) {
+    return emptyClass(level, method, std::cout);
+}
+
+LogLine LogLine::emptyClass(LogLevel level, const char* method, std::ostream& stream) {
+    return LogLine(level, stream, true, method ? method : "");
 }
 
 LogLine::~LogLine() {

@@ -35,6 +35,9 @@ const char* logLevelPrefix(LogLevel level);
 // The plain form writes "[LEVEL] text" without class prefix and without the mutex, to the
 // standard error unless a stream is given:
 //   LogLine::plain(LogLevel::Error) << "configuration: " << text;
+// The form of an empty class name writes "[LEVEL] ::method() text", otherwise as the usual
+// form:
+//   LogLine::emptyClass(LogLevel::Warning, "endElement") << "text";
 // A line that carries a whole dump keeps the dump's line ends (its other control characters
 // are still escaped):
 //   LogLine(LogLevel::Debug, "PBConfigFile", "PBConfigFile").keepLineEnds() << dump;
@@ -46,6 +49,8 @@ public:
     LogLine(LogLevel level, const char* cls, const char* method, SystemError error);
     static LogLine plain(LogLevel level);
     static LogLine plain(LogLevel level, std::ostream& out);
+    static LogLine emptyClass(LogLevel level, const char* method);
+    static LogLine emptyClass(LogLevel level, const char* method, std::ostream& out);
     ~LogLine();
     // Writes the line ends of the text as they are, for one entry of several lines (such as a
     // whole dump); the other control characters are still escaped.
@@ -63,7 +68,8 @@ public:
     }
 
 private:
-    LogLine(LogLevel level, std::ostream& out, bool locked);
+    // With emptyClassMethod, the text starts with "::", the method and "() ".
+    LogLine(LogLevel level, std::ostream& out, bool locked, const char* emptyClassMethod = nullptr);
 
     std::ostream& out;
     std::ostringstream text;
