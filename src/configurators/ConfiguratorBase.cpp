@@ -278,7 +278,10 @@ void ConfiguratorBase::cloneConfiguration(const char* className, std::vector<Tes
         // Every copy is a TesttoolsConfigMessage: clone() is declared so from this class on.
         TesttoolsConfigMessage* copy = message->clone();
         if (!copy) {
-            LogLine(LogLevel::Error, className, "cloneConfiguration") << "failed to clone " << *message;
+            // The class part is the caller's name, also when that is empty.
+            LogLine line = className && *className ? LogLine(LogLevel::Error, className, "cloneConfiguration")
+                                                   : LogLine::emptyClass(LogLevel::Error, "cloneConfiguration");
+            line << "failed to clone " << *message;
             continue;
         }
         target.push_back(copy);

@@ -427,4 +427,9 @@ TEST(ConfiguratorBase, CloneConfigurationCopiesEveryAnnouncement) {
     EXPECT_EQ(text(*target[1]), text(serial));
     EXPECT_EQ(lines, Lines{"[ERROR] MyConfigurator::cloneConfiguration() failed to clone " + text(failing)});
     for (TesttoolsConfigMessage* copy : target) delete copy;
+
+    CaptureStdout unnamed;
+    ConfiguratorBase::cloneConfiguration("", target, {&failing});
+    EXPECT_EQ(unnamed.lines(), Lines{"[ERROR] ::cloneConfiguration() failed to clone " + text(failing)});
+    EXPECT_TRUE(target.empty());
 }
