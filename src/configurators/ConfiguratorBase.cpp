@@ -89,6 +89,11 @@ bool toValue(bool negative, unsigned long long magnitude, T& value) {
     return true;
 }
 
+// The informational and debug lines: on the standard output, written without the log mutex.
+LogLine unlockedLine(LogLevel level) {
+    return LogLine::plain(level, std::cout);
+}
+
 // Writes text and a line end into the file at path (truncated); the error lines are those
 // of writeAttributeFile.
 bool writeLine(const std::string& path, const std::string& text) {
@@ -172,14 +177,14 @@ template <class T>
 bool ConfiguratorBase::writeAttribute(const std::string& relativePath, T value) const {
     const std::string path = basePath + relativePath;
     if (debug != 0) {
-        LogLine(LogLevel::Debug, "", nullptr)
-            << "ConfiguratorBase::writeAttribute: attrPath=" << path << " | attrValue=" << shown(value);
+        unlockedLine(LogLevel::Debug) << "ConfiguratorBase::writeAttribute: attrPath=" << path
+                                      << " | attrValue=" << shown(value);
     }
     T current{};
     if (!readAttributeFile(path.c_str(), current)) return false;
     if (current == value) return false;
-    LogLine(LogLevel::Info, "", nullptr) << "ConfiguratorBase::writeAttribute: " << relativePath
-                                         << ": currentValue=" << shown(current) << ", newValue=" << shown(value);
+    unlockedLine(LogLevel::Info) << "ConfiguratorBase::writeAttribute: " << relativePath
+                                 << ": currentValue=" << shown(current) << ", newValue=" << shown(value);
     writeAttributeFile(path.c_str(), value);
     return true;
 }
@@ -193,7 +198,8 @@ template <class T>
 bool ConfiguratorBase::readAttribute(const char* group, const char* attribute, T& value) const {
     const std::string path = basePath + textOf(group) + "/" + textOf(attribute);
     if (debug != 0) {
-        LogLine(LogLevel::Debug, CLASS_NAME, "readAttribute") << "attrPath=" << path << " | attrValue=" << shown(value);
+        unlockedLine(LogLevel::Debug) << "ConfiguratorBase::readAttribute() attrPath=" << path
+                                      << " | attrValue=" << shown(value);
     }
     return readAttributeFile(path.c_str(), value);
 }
@@ -220,8 +226,8 @@ bool ConfiguratorBase::writeArrayAttribute(const char* group, const char* attrib
     }
     const std::string changed = line.str();
     if (changed == current) return false;
-    LogLine(LogLevel::Info, "", nullptr) << "ConfiguratorBase::writeArrayAttribute: changed: " << textOf(attribute)
-                                         << ": current=\"" << current << "\", new=\"" << changed << "\"";
+    unlockedLine(LogLevel::Info) << "ConfiguratorBase::writeArrayAttribute: changed: " << textOf(attribute)
+                                 << ": current=\"" << current << "\", new=\"" << changed << "\"";
     writeLine(path, changed);
     return true;
 }
@@ -272,7 +278,10 @@ void ConfiguratorBase::cloneConfiguration(const char* className, std::vector<Tes
         // Every copy is a TesttoolsConfigMessage: clone() is declared so from this class on.
         TesttoolsConfigMessage* copy = message->clone();
         if (!copy) {
-            LogLine(LogLevel::Error, className, "cloneConfiguration") << "failed to clone " << *message;
+            // The class part is the caller's name, also when that is empty.
+            LogLine line = className && *className ? LogLine(LogLevel::Error, className, "cloneConfiguration")
+                                                   : LogLine::emptyClass(LogLevel::Error, "cloneConfiguration");
+            line << "failed to clone " << *message;
             continue;
         }
         target.push_back(copy);

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <future>
 #include <iostream>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -15,6 +18,7 @@
 
 #include "ConfiguratorFixture.h"
 #include "platform/messages/TesttoolsConfigMessage.h"
+#include "platform/util/LogUtil.h"
 #include "support/OutputCapture.h"
 #include "support/TempConfig.h"
 
@@ -281,6 +285,34 @@ TEST(ConfiguratorBase, DebugLinesNameEveryPathAndValue) {
                      "[DEBUG] ConfiguratorBase::readAttribute() attrPath=" + base + "wakesrc-0/can | attrValue=7"}));
 }
 
+TEST(ConfiguratorBase, InfoAndDebugLinesAreWrittenWithoutTheLogMutex) {
+    TempConfig dir(false);
+    dir.writeFile("dev/wakeup-0/can", "1\n");
+    dir.writeFile("dev/filters/ids", "5\n");
+    TestConfigurator configurator((dir.dir() + "dev").c_str());
+    const std::string base = dir.dir() + "dev/";
+
+    ConfiguratorDebug debug(1);
+    CaptureStdout out;
+    std::unique_lock<std::mutex> held(LogUtil::logMutex);
+    std::future<void> done = std::async(std::launch::async, [&configurator] {
+        configurator.writeAttribute("wakeup-0", "can", 2u);
+        unsigned int value = 0;
+        configurator.readAttribute("wakeup-0", "can", value);
+        const unsigned long long values[] = {1, 2};
+        configurator.writeArrayAttribute("filters", "ids", values, 2);
+    });
+    const bool finished = done.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    held.unlock();
+    done.wait();
+    Lines lines = out.lines();
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(lines, (Lines{"[DEBUG] ConfiguratorBase::writeAttribute: attrPath=" + base + "wakeup-0/can | attrValue=2",
+                            "[INFO] ConfiguratorBase::writeAttribute: wakeup-0/can: currentValue=1, newValue=2",
+                            "[DEBUG] ConfiguratorBase::readAttribute() attrPath=" + base + "wakeup-0/can | attrValue=0",
+                            "[INFO] ConfiguratorBase::writeArrayAttribute: changed: ids: current=\"5\", new=\"1,2\""}));
+}
+
 TEST(ConfiguratorBase, ArrayWritesKeepTheFileForm) {
     struct Case {
         const char* file;
@@ -395,4 +427,9 @@ TEST(ConfiguratorBase, CloneConfigurationCopiesEveryAnnouncement) {
     EXPECT_EQ(text(*target[1]), text(serial));
     EXPECT_EQ(lines, Lines{"[ERROR] MyConfigurator::cloneConfiguration() failed to clone " + text(failing)});
     for (TesttoolsConfigMessage* copy : target) delete copy;
+
+    CaptureStdout unnamed;
+    ConfiguratorBase::cloneConfiguration("", target, {&failing});
+    EXPECT_EQ(unnamed.lines(), Lines{"[ERROR] ::cloneConfiguration() failed to clone " + text(failing)});
+    EXPECT_TRUE(target.empty());
 }
