@@ -13,25 +13,25 @@
 class WLANConfigFile : public ConfigFileBase {
 public:
     // Structural elements.
-    static constexpr const char* TAG_WLAN_ROOT = "WLAN";
-    static constexpr const char* TAG_WLAN_CONFIG = "WLANConfig";
-    static constexpr const char* TAG_WLAN_WPAPSK = "WPAPSK";
-    static constexpr const char* TAG_WLAN_WPAEAP = "WPAEAP";
-    static constexpr const char* TAG_WLAN_WPA_EAP_MODE_TYPE = "wpaEAPModeType";
-    static constexpr const char* TAG_WLAN_WPA_EAP_AUTH_TUNNELD = "authTunneld";
-    static constexpr const char* TAG_WLAN_WPA_EAP_AUTH = "auth";
-    static constexpr const char* TAG_WLAN_WPA_EAP_TTLS = "eapTTLS";
-    static constexpr const char* TAG_WLAN_WPA_TTLS_AUTH_TYPE = "ttlsAuthType";
-    static constexpr const char* TAG_WLAN_WPA_TTLS_CERT = "ttlsCert";
-    static constexpr const char* TAG_WLAN_WPA_EAP_PEAP = "eapPEAP";
-    static constexpr const char* TAG_WLAN_WPA_PEAP_AUTH_TYPE = "peapAuthType";
-    static constexpr const char* TAG_WLAN_WPA_PEAP_CERT = "peapCert";
-    static constexpr const char* TAG_WLAN_WPA_EAP_TLS = "eapTLS";
-    static constexpr const char* TAG_WLAN_WPA_TLS_CERT = "tlsCert";
-    static constexpr const char* TAG_WLAN_WPA_CLIENT_CERT = "wpaClientCert";
-    static constexpr const char* TAG_WLAN_WPA_USER = "wpaEAPUser";
-    static constexpr const char* TAG_WLAN_WPAEAP_RADIUS_SERVER = "wpaRadiusServer";
-    static constexpr const char* TAG_WLAN_WPA_SERVER_CERT = "serverCert";
+    static constexpr const char TAG_WLAN_ROOT[] = "WLAN";
+    static constexpr const char TAG_WLAN_CONFIG[] = "WLANConfig";
+    static constexpr const char TAG_WLAN_WPAPSK[] = "WPAPSK";
+    static constexpr const char TAG_WLAN_WPAEAP[] = "WPAEAP";
+    static constexpr const char TAG_WLAN_WPA_EAP_MODE_TYPE[] = "wpaEAPModeType";
+    static constexpr const char TAG_WLAN_WPA_EAP_AUTH_TUNNELD[] = "authTunneld";
+    static constexpr const char TAG_WLAN_WPA_EAP_AUTH[] = "auth";
+    static constexpr const char TAG_WLAN_WPA_EAP_TTLS[] = "eapTTLS";
+    static constexpr const char TAG_WLAN_WPA_TTLS_AUTH_TYPE[] = "ttlsAuthType";
+    static constexpr const char TAG_WLAN_WPA_TTLS_CERT[] = "ttlsCert";
+    static constexpr const char TAG_WLAN_WPA_EAP_PEAP[] = "eapPEAP";
+    static constexpr const char TAG_WLAN_WPA_PEAP_AUTH_TYPE[] = "peapAuthType";
+    static constexpr const char TAG_WLAN_WPA_PEAP_CERT[] = "peapCert";
+    static constexpr const char TAG_WLAN_WPA_EAP_TLS[] = "eapTLS";
+    static constexpr const char TAG_WLAN_WPA_TLS_CERT[] = "tlsCert";
+    static constexpr const char TAG_WLAN_WPA_CLIENT_CERT[] = "wpaClientCert";
+    static constexpr const char TAG_WLAN_WPA_USER[] = "wpaEAPUser";
+    static constexpr const char TAG_WLAN_WPAEAP_RADIUS_SERVER[] = "wpaRadiusServer";
+    static constexpr const char TAG_WLAN_WPA_SERVER_CERT[] = "serverCert";
 
     // The keyword parsers compare without regard to case. A text that is no keyword writes
     // "[ERROR] " + the message + the text on the standard error and makes the file invalid.

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <new>
 #include <vector>
@@ -102,6 +104,15 @@ protected:
         }
         config.addRecord(TempConfig::Firmware, TempConfig::Record("ETHERNET", "Ethernet.xsd", "Ethernet.xml"));
         config.setOverrides();
+        // Files changed in the last moments are compared by their bytes until they are older,
+        // and the schema cache lets go of those bytes later, which would move the counts; the
+        // files are made old at once.
+        namespace fs = std::filesystem;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(config.dir())) {
+            if (entry.is_regular_file()) {
+                fs::last_write_time(entry.path(), fs::file_time_type::clock::now() - std::chrono::minutes(1));
+            }
+        }
         ConfigFileAdmin& admin = quietRegistry();
         ASSERT_TRUE(admin.valid);
         // Whatever the first reads set up once for the whole process is in place before the

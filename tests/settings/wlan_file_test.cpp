@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -248,6 +249,45 @@ TEST(WLANRecords, TopPriorityIsAlwaysTheFirst) {
     EXPECT_STREQ(WLANConfig::DEF_IP, "192.168.2.1");
     EXPECT_STREQ(WLANConfig::DEF_SUBNET_MASK, "255.255.255.0");
     EXPECT_STREQ(WLANConfig::DEF_CONFIG_NAME, "default configuration");
+}
+
+// The structural element names are exported as character arrays.
+TEST(WLANRecords, ElementNameConstants) {
+#define WLAN_TAG(constant, text) \
+    { #constant, WLANConfigFile::constant, sizeof(WLANConfigFile::constant), text }
+    const struct {
+        const char* label;
+        const char* value;
+        std::size_t size;
+        const char* text;
+    } cases[] = {
+        WLAN_TAG(TAG_WLAN_ROOT, "WLAN"),
+        WLAN_TAG(TAG_WLAN_CONFIG, "WLANConfig"),
+        WLAN_TAG(TAG_WLAN_WPAPSK, "WPAPSK"),
+        WLAN_TAG(TAG_WLAN_WPAEAP, "WPAEAP"),
+        WLAN_TAG(TAG_WLAN_WPA_EAP_MODE_TYPE, "wpaEAPModeType"),
+        WLAN_TAG(TAG_WLAN_WPA_EAP_AUTH_TUNNELD, "authTunneld"),
+        WLAN_TAG(TAG_WLAN_WPA_EAP_AUTH, "auth"),
+        WLAN_TAG(TAG_WLAN_WPA_EAP_TTLS, "eapTTLS"),
+        WLAN_TAG(TAG_WLAN_WPA_TTLS_AUTH_TYPE, "ttlsAuthType"),
+        WLAN_TAG(TAG_WLAN_WPA_TTLS_CERT, "ttlsCert"),
+        WLAN_TAG(TAG_WLAN_WPA_EAP_PEAP, "eapPEAP"),
+        WLAN_TAG(TAG_WLAN_WPA_PEAP_AUTH_TYPE, "peapAuthType"),
+        WLAN_TAG(TAG_WLAN_WPA_PEAP_CERT, "peapCert"),
+        WLAN_TAG(TAG_WLAN_WPA_EAP_TLS, "eapTLS"),
+        WLAN_TAG(TAG_WLAN_WPA_TLS_CERT, "tlsCert"),
+        WLAN_TAG(TAG_WLAN_WPA_CLIENT_CERT, "wpaClientCert"),
+        WLAN_TAG(TAG_WLAN_WPA_USER, "wpaEAPUser"),
+        WLAN_TAG(TAG_WLAN_WPAEAP_RADIUS_SERVER, "wpaRadiusServer"),
+        WLAN_TAG(TAG_WLAN_WPA_SERVER_CERT, "serverCert"),
+    };
+#undef WLAN_TAG
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_STREQ(c.value, c.text);
+        // An array holds its text and the terminating zero; a pointer would have its own size.
+        EXPECT_EQ(c.size, std::strlen(c.text) + 1);
+    }
 }
 
 // ---------------------------------------------------------------------------------------
