@@ -350,6 +350,23 @@ TEST_F(SignalFileTest, TheLinkedLoggerIdIsStampedAtEveryDefinitionStart) {
     EXPECT_EQ(file->allSignalDefs[0].qrnId, 3);
 }
 
+// Linked-logger references are accepted in a definition and beside one; the reading warns
+// about them, keeps no reference and goes on.
+TEST_F(SignalFileTest, LinkedLoggerReferencesAreReadOverWithAWarning) {
+    write(group("CANSignals", signal(1, "<name>n</name><qrnSignal><qrnIds>1 2</qrnIds></qrnSignal>") + "<qrnSignal/>" +
+                                  signal(2, "<name>m</name>")));
+    auto file = read<TestSignalFile>();
+    ASSERT_TRUE(file->isValid());
+    EXPECT_TRUE(errors().empty());
+    const std::string unknown =
+        "[WARNING] ConfigFileBase::startElement() parsing XML configuration: read unknown element ";
+    EXPECT_EQ(linesStartingWith(log, "[WARNING] "),
+              (std::vector<std::string>{unknown + "\"qrnSignal\"", unknown + "\"qrnIds\"", unknown + "\"qrnSignal\""}));
+    EXPECT_TRUE(file->qrnSignals.empty());
+    EXPECT_EQ(file->canSignals.at(1).displayName, "n");
+    EXPECT_EQ(file->canSignals.at(2).displayName, "m");
+}
+
 TEST_F(SignalFileTest, ADefinitionWithoutIdEndsTheRead) {
     write(group("CANSignals", signal(1, "<name>kept</name>") + "<signal><name>x</name></signal>"));
     auto file = read<TestSignalFile>();
