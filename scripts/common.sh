@@ -1,7 +1,8 @@
 # Helpers shared by demo.sh and test.sh (sourced, not run).
 
 QV_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-QV_JOBS=$(nproc)
+# Parallel jobs of builds and tests; QV_JOBS in the environment sets fewer on a shared machine.
+QV_JOBS=${QV_JOBS:-$(nproc)}
 
 # Debian 12 packages of the native build (library, demo, tests) and of the 32-bit x86 build.
 QV_NATIVE_PACKAGES=(cmake make g++ pkg-config libxerces-c-dev libgtest-dev nettle-dev libudev-dev)
