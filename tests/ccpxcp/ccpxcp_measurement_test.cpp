@@ -478,6 +478,15 @@ TEST_F(MeasurementTest, ConditionsOfTheDeviceAndOfItsSignals) {
     // The device's start condition is the last one outside a signal; a signal's never reaches it.
     EXPECT_EQ(file->getStartCondition(1)->condition, CONDITION_LOGGER_SHUTDOWN);
     EXPECT_EQ(file->getStartCondition(1)->complexTriggerID, 0);
+
+    // A stop condition inside a signal is the device's all the same.
+    file = read(ccpDevice(2, condition("stopCondition", "off", 1) +
+                                 measurement(signal(1, condition("stopCondition", "loggerShutdown", 4)))));
+    ASSERT_TRUE(file->valid);
+    EXPECT_EQ(file->getStopCondition(2)->condition, CONDITION_LOGGER_SHUTDOWN);
+    EXPECT_EQ(file->getStopCondition(2)->complexTriggerID, 4);
+    EXPECT_EQ(signalOf(*file->getDeviceConfigBaseById(2), 1).startCondition.condition, CONDITION_OFF);
+    EXPECT_EQ(file->getStartCondition(2)->condition, CONDITION_OFF);
 }
 
 TEST_F(MeasurementTest, CanDaqTransportsAfterADaqElementAreCcpDaqTransports) {
