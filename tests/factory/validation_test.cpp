@@ -19,6 +19,7 @@
 #include "support/DebugLevel.h"
 #include "support/HangGuard.h"
 #include "support/OutputCapture.h"
+#include "support/SampleClasses.h"
 #include "support/TempConfig.h"
 
 using namespace factorytest;
@@ -440,5 +441,72 @@ TEST_F(ValidationTest, TheSampleConfigurationValidates) {
     for (const std::string& name : sampleFiles()) {
         SCOPED_TRACE(name);
         EXPECT_EQ(candidate.readFile(name), TempConfig::readSample(name));
+    }
+}
+
+namespace {
+// The text with an element that no schema knows first inside the root element: well-formed,
+// refused by the class's schema.
+std::string withUnknownElement(const std::string& text, const std::string& root) {
+    std::string::size_type start = text.find("<" + root);
+    while (start != std::string::npos &&
+           std::string(" \t\r\n>").find(text[start + 1 + root.size()]) == std::string::npos) {
+        start = text.find("<" + root, start + 1);
+    }
+    if (start == std::string::npos) return std::string();
+    std::string::size_type end = text.find('>', start);
+    return text.substr(0, end + 1) + "<qvUnknownElement/>" + text.substr(end + 1);
+}
+
+// The fixed verdict of a class without an object, if it has one.
+const VerdictRow* fixedVerdictOf(unsigned cls) {
+    for (const VerdictRow& row : kFixedVerdicts) {
+        if (row.cls == cls) return &row;
+    }
+    return nullptr;
+}
+}  // namespace
+
+TEST_F(ValidationTest, EachCorruptedFileOfTheSampleIsReportedByName) {
+    // Live: the sample's schemas and files, its records naming the candidate directory, so
+    // that the list of invalid files judges the candidate's files as validation does.
+    copyWholeSample(live);
+    for (const ClassFiles& cls : SAMPLE_CLASSES) {
+        live.addRecord(cls.index, record(cls.indexName, cls.schema, cls.instance, candidate.dir()));
+    }
+    copyWholeSample(candidate);
+    ConfigFileAdmin& admin = start();
+    ASSERT_TRUE(admin.valid);
+    ASSERT_EQ(admin.deviceFileInfos.size() + admin.firmwareFileInfos.size(), SAMPLE_CLASSES.size());
+
+    for (const ClassFiles& cls : SAMPLE_CLASSES) {
+        SCOPED_TRACE(cls.indexName);
+        const std::string original = TempConfig::readSample(cls.instance);
+        const std::string schemaInvalid = withUnknownElement(original, cls.root);
+        ASSERT_FALSE(schemaInvalid.empty()) << "no root element " << cls.root;
+        const VerdictRow* fixed = fixedVerdictOf(ConfigFileBase::classes.at(cls.indexName));
+        for (const std::string& corrupted : {schemaInvalid, std::string("this is not XML")}) {
+            candidate.writeFile(cls.instance, corrupted);
+            CaptureStdout out;
+            bool result = admin.validateConfiguration(candidate.dir().c_str());
+            std::vector<std::string> lines = out.lines();
+            std::vector<std::string> names;
+            admin.getInvalidConfigFiles(names);
+            out.text();
+            if (fixed) {
+                // Judged by its class alone, whatever the file holds.
+                EXPECT_EQ(result, fixed->valid);
+                EXPECT_EQ(names.empty(), fixed->valid);
+                EXPECT_TRUE(linesStartingWith(lines, "[ERROR]").empty()) << lines.front();
+                continue;
+            }
+            EXPECT_FALSE(result);
+            EXPECT_EQ(
+                linesContaining(lines, "invalid configuration file"),
+                std::vector<std::string>{"[ERROR] ConfigFileBase::readConfigFile() invalid configuration file \"" +
+                                         std::string(cls.instance) + "\", using defaults"});
+            EXPECT_EQ(names, std::vector<std::string>{cls.instance});
+        }
+        candidate.writeFile(cls.instance, original);
     }
 }
