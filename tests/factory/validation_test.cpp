@@ -465,9 +465,19 @@ const VerdictRow* fixedVerdictOf(unsigned cls) {
     }
     return nullptr;
 }
+
+// How a file is corrupted: well-formed but refused by its schema, or not XML at all.
+enum class Corruption { UnknownElement, NotXml };
+
+std::string corrupted(Corruption how, const ClassFiles& cls) {
+    if (how == Corruption::NotXml) return "this is not XML";
+    return withUnknownElement(TempConfig::readSample(cls.instance), cls.root);
+}
+
+class CorruptedSampleTest : public ValidationTest, public ::testing::WithParamInterface<Corruption> {};
 }  // namespace
 
-TEST_F(ValidationTest, EachCorruptedFileOfTheSampleIsReportedByName) {
+TEST_P(CorruptedSampleTest, EachCorruptedFileIsReportedByName) {
     // Live: the sample's schemas and files, its records naming the candidate directory, so
     // that the list of invalid files judges the candidate's files as validation does.
     copyWholeSample(live);
@@ -479,34 +489,43 @@ TEST_F(ValidationTest, EachCorruptedFileOfTheSampleIsReportedByName) {
     ASSERT_TRUE(admin.valid);
     ASSERT_EQ(admin.deviceFileInfos.size() + admin.firmwareFileInfos.size(), SAMPLE_CLASSES.size());
 
+    // One class's file corrupted at a time, the others as in the sample.
     for (const ClassFiles& cls : SAMPLE_CLASSES) {
         SCOPED_TRACE(cls.indexName);
-        const std::string original = TempConfig::readSample(cls.instance);
-        const std::string schemaInvalid = withUnknownElement(original, cls.root);
-        ASSERT_FALSE(schemaInvalid.empty()) << "no root element " << cls.root;
-        const VerdictRow* fixed = fixedVerdictOf(ConfigFileBase::classes.at(cls.indexName));
-        for (const std::string& corrupted : {schemaInvalid, std::string("this is not XML")}) {
-            candidate.writeFile(cls.instance, corrupted);
+        const std::string text = corrupted(GetParam(), cls);
+        ASSERT_FALSE(text.empty()) << "no root element " << cls.root;
+        candidate.writeFile(cls.instance, text);
+        std::vector<std::string> lines;
+        bool result = true;
+        {
             CaptureStdout out;
-            bool result = admin.validateConfiguration(candidate.dir().c_str());
-            std::vector<std::string> lines = out.lines();
-            std::vector<std::string> names;
-            admin.getInvalidConfigFiles(names);
-            out.text();
-            if (fixed) {
-                // Judged by its class alone, whatever the file holds.
-                EXPECT_EQ(result, fixed->valid);
-                EXPECT_EQ(names.empty(), fixed->valid);
-                EXPECT_TRUE(linesStartingWith(lines, "[ERROR]").empty()) << lines.front();
-                continue;
-            }
-            EXPECT_FALSE(result);
-            EXPECT_EQ(
-                linesContaining(lines, "invalid configuration file"),
-                std::vector<std::string>{"[ERROR] ConfigFileBase::readConfigFile() invalid configuration file \"" +
-                                         std::string(cls.instance) + "\", using defaults"});
-            EXPECT_EQ(names, std::vector<std::string>{cls.instance});
+            result = admin.validateConfiguration(candidate.dir().c_str());
+            lines = out.lines();
         }
-        candidate.writeFile(cls.instance, original);
+        std::vector<std::string> names;
+        {
+            CaptureStdout out;
+            admin.getInvalidConfigFiles(names);
+        }
+        candidate.copySample(cls.instance);
+
+        if (const VerdictRow* fixed = fixedVerdictOf(ConfigFileBase::classes.at(cls.indexName))) {
+            // Judged by its class alone, whatever the file holds.
+            EXPECT_EQ(result, fixed->valid);
+            EXPECT_EQ(names.empty(), fixed->valid);
+            EXPECT_TRUE(linesStartingWith(lines, "[ERROR]").empty()) << lines.front();
+            continue;
+        }
+        EXPECT_FALSE(result);
+        EXPECT_EQ(linesContaining(lines, "invalid configuration file"),
+                  std::vector<std::string>{"[ERROR] ConfigFileBase::readConfigFile() invalid configuration file \"" +
+                                           std::string(cls.instance) + "\", using defaults"});
+        EXPECT_EQ(names, std::vector<std::string>{cls.instance});
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Validation, CorruptedSampleTest,
+                         ::testing::Values(Corruption::UnknownElement, Corruption::NotXml),
+                         [](const ::testing::TestParamInfo<Corruption>& info) {
+                             return info.param == Corruption::NotXml ? "NotXml" : "UnknownElement";
+                         });
