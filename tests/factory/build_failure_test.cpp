@@ -8,8 +8,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
 #include <memory>
 #include <new>
+#include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "ethernet/EthernetConfigFile.h"
@@ -101,6 +105,14 @@ protected:
                              TempConfig::Record(cls, std::string(name) + ".xsd", std::string(name) + ".xml"));
         }
         config.addRecord(TempConfig::Firmware, TempConfig::Record("ETHERNET", "Ethernet.xsd", "Ethernet.xml"));
+        // Files as old as a device's: a schema written a moment ago is kept as bytes to compare
+        // until it is a little older, and those bytes are freed at whichever read comes then,
+        // which would change the counts below on a slow run.
+        const std::time_t old = std::time(nullptr) - 3600;
+        for (const std::string& name : TempConfig::entriesOf(config.dir())) {
+            const struct timespec times[2] = {{old, 0}, {old, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, config.path(name).c_str(), times, 0), 0) << name;
+        }
         config.setOverrides();
         ConfigFileAdmin& admin = quietRegistry();
         ASSERT_TRUE(admin.valid);
