@@ -1,5 +1,6 @@
-// Reading the whole sample configuration (the registry, every class the factory builds an
-// object for, the merged module view) through the library, beside a bare Xerces-C SAX2
+// Reading the whole sample configuration (the registry, every registered class the factory
+// builds an object for, the channel mapping and the service file built directly, the merged
+// module view) through the library, beside a bare Xerces-C SAX2
 // reader that makes exactly the parses the library makes: the same files with the same
 // schemas, as often. The bare reader runs once with a compiled grammar pool per schema set
 // and once loading the schemas at every parse. Prints the time per whole configuration and
@@ -39,6 +40,7 @@
 #include <xercesc/util/XMLUni.hpp>
 #include <xercesc/validators/common/Grammar.hpp>
 
+#include "ClientObjects.h"
 #include "fpga/FPGATotalConfigFiles.h"
 #include "framework/ConfigFileAdmin.h"
 #include "framework/XmlText.h"
@@ -56,17 +58,18 @@ struct Parse {
 // ---------------------------------------------------------------------------------------
 // The library
 
-// The whole configuration: the registry (built on the first call of a process), an object
-// of every registered class the factory builds, the merged module view. True when every
-// file read valid.
-bool readWholeConfiguration() {
+// The whole configuration in dir: the registry (built on the first call of a process), an
+// object of every registered class as a client builds it (the sample's example standing for
+// the service file), the merged module view. True when every file read valid.
+bool readWholeConfiguration(const std::string& dir) {
     ConfigFileAdmin& admin = ConfigFileAdmin::getInstance();
+    registerServiceExample(admin, dir, dir);
     std::set<configClass_t> registered;
     for (const auto& entry : admin.deviceFileInfos) registered.insert(entry.first);
     for (const auto& entry : admin.firmwareFileInfos) registered.insert(entry.first);
     bool valid = admin.isValid();
     for (configClass_t cls : registered) {
-        if (std::unique_ptr<ConfigFileBase> file = admin.getConfigFile(cls)) valid = valid && file->isValid();
+        if (std::unique_ptr<ConfigFileBase> file = buildClientObject(cls)) valid = valid && file->isValid();
     }
     FPGATotalConfigFiles total;
     return valid && total.valid;
@@ -100,7 +103,7 @@ std::string captureStdout(F&& f) {
 std::vector<Parse> recordParses(const std::string& dir, bool& valid) {
     uint32_t level = ConfigFileBase::debug;
     ConfigFileBase::debug = 1;
-    std::string log = captureStdout([&valid] { valid = readWholeConfiguration(); });
+    std::string log = captureStdout([&valid, &dir] { valid = readWholeConfiguration(dir); });
     ConfigFileBase::debug = level;
 
     const std::string ns = ConfigFileInfo::QV_XML_NAMESPACE;
@@ -291,7 +294,7 @@ int firstReadChild(const std::string& kind, const std::string& dir, const std::s
     bool ok = true;
     double seconds = 0;
     if (kind == "library") {
-        seconds = secondsOf([&ok] { ok = readWholeConfiguration(); });
+        seconds = secondsOf([&ok, &dir] { ok = readWholeConfiguration(dir); });
     } else {
         std::vector<Parse> parses = readParses(parseFile);
         BareReader bare(true);
@@ -411,7 +414,7 @@ int benchmark(const std::string& sample, int rounds, int processes) {
         for (int turn = 0; turn < 3; ++turn) {
             int which = (turn + round + 3) % 3;
             if (which == 0) {
-                times[0] = secondsOf([&valid] { valid = readWholeConfiguration() && valid; });
+                times[0] = secondsOf([&valid, &dir] { valid = readWholeConfiguration(dir) && valid; });
             } else {
                 BareReader& bare = which == 1 ? cached : reloading;
                 times[which] = secondsOf([&] {
@@ -456,7 +459,8 @@ int benchmark(const std::string& sample, int rounds, int processes) {
     double lib = median(library), cachedTime = median(bareCached), reloadTime = median(bareReload);
     double libFirst = median(libraryFirst), bareFirstTime = median(bareFirst);
     std::cout << "sample: " << sample << std::endl;
-    std::cout << "whole configuration: the registry, every class through the factory, the merged module view"
+    std::cout << "whole configuration: the registry, every class through the factory, the channel mapping and the "
+                 "service file, the merged module view"
               << std::endl;
     std::cout << "  first read of a process: " << first.size() << " validating parses of " << distinctFiles(first)
               << " files; later reads: " << steady.size() << " parses of " << distinctFiles(steady) << " files"

@@ -1,14 +1,12 @@
 // libFuzzer target: arbitrary bytes as a file of the configuration. The first byte picks,
 // modulo their number, one of the classes of the sample configuration that the factory
-// builds or the channel mapping (in class order), or after them the device and the firmware
-// index file. The second byte picks how it is read: bit 0 at the highest debug level (3)
-// instead of 0, bit 1 (for a class) as the one file of a candidate directory given to
-// validation instead of through the factory. The rest becomes that file in a temporary copy
-// of the sample. A class's object is printed and, for a trace-stream file, asked for its
-// streams (the trigger file is read
-// a second time, with its signal objects); an index file is read into the registry again and the registry printed. The
-// file and the registry are restored afterwards, so every input runs on the same
-// configuration.
+// builds, the channel mapping or the service file (the sample's example, in class order), or
+// after them the device and the firmware index file. The second byte picks how it is read: bit 0 at the highest debug
+// level (3) instead of 0, bit 1 (for a class) as the one file of a candidate directory given to validation instead of
+// through the factory. The rest becomes that file in a temporary copy of the sample. A class's object is printed and,
+// for a trace-stream file, asked for its streams (the trigger file is read a second time, with its signal objects); an
+// index file is read into the registry again and the registry printed. The file and the registry are restored
+// afterwards, so every input runs on the same configuration.
 //   qvconfig-fuzz [libFuzzer options] [corpus directory...]
 //   qvconfig-fuzz --write-seeds=DIR     one seed per file: the sample file, read at level 0
 // The sample directory is the one built in, or QVFUZZ_SAMPLE_DIR.
@@ -28,9 +26,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "ClientObjects.h"
 #include "framework/ConfigFileAdmin.h"
 #include "platform/messages/OnlineStreamingConfigMessage.h"
-#include "signals/ChannelMappingConfigFile.h"
 #include "signals/TriggerConfigFile.h"
 
 namespace {
@@ -84,13 +82,6 @@ void removeWorkDir() {
     std::exit(2);
 }
 
-// The object of a class as the factory builds it; the channel mapping, which the factory does
-// not build, as its clients build it.
-std::unique_ptr<ConfigFileBase> build(configClass_t cls) {
-    if (cls == CC_CHANNEL_MAPPING) return std::make_unique<ChannelMappingConfigFile>();
-    return ConfigFileAdmin::getInstance().getConfigFile(cls);
-}
-
 void setUp() {
     const char* env = std::getenv("QVFUZZ_SAMPLE_DIR");
     std::string sample = env && *env ? env : QVCONFIG_SAMPLE_DIR;
@@ -118,11 +109,12 @@ void setUp() {
     ConfigFileBase::setXsdDirectory(workDir);
     ConfigFileBase::setXmlDirectory(workDir);
     ConfigFileAdmin& admin = ConfigFileAdmin::getInstance();
+    registerServiceExample(admin, workDir, workDir);
     std::set<configClass_t> registered;
     for (const auto& entry : admin.deviceFileInfos) registered.insert(entry.first);
     for (const auto& entry : admin.firmwareFileInfos) registered.insert(entry.first);
     for (configClass_t cls : registered) {
-        std::unique_ptr<ConfigFileBase> file = build(cls);
+        std::unique_ptr<ConfigFileBase> file = buildClientObject(cls);
         if (!file) continue;
         if (!file->isValid()) fail(std::string("the sample file of ") + configClassDisplayName(cls) + " is invalid");
         std::string path = workDir + admin.getFileInfo(cls)->instance;
@@ -143,7 +135,9 @@ void writeSeed(const std::string& path, size_t target, const std::string& text) 
 
 void writeSeeds(const std::string& dir) {
     for (size_t i = 0; i < targets.size(); ++i) {
-        writeSeed(dir + "/seed-" + configClassIndexName(targets[i].cls), i, targets[i].original);
+        // The service class has no index name.
+        const char* name = configClassIndexName(targets[i].cls);
+        writeSeed(dir + "/seed-" + (name ? name : kServiceExample), i, targets[i].original);
     }
     for (size_t i = 0; i < kIndexCount; ++i) {
         writeSeed(dir + "/seed-" + kIndexFiles[i], targets.size() + i, readWhole(workDir + kIndexFiles[i]));
@@ -153,7 +147,7 @@ void writeSeeds(const std::string& dir) {
 
 // Reads the class's file through the factory and uses the object as a client would.
 void readClass(const Target& target) {
-    std::unique_ptr<ConfigFileBase> file = build(target.cls);
+    std::unique_ptr<ConfigFileBase> file = buildClientObject(target.cls);
     std::ostringstream dump;
     file->print(dump);
     if (auto* streams = dynamic_cast<ITraceStreamConfigFile*>(file.get())) {

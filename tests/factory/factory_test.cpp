@@ -73,6 +73,7 @@
 #include "settings/WLANConfigFile.h"
 #include "signals/ComplexFilterConfigFile.h"
 #include "signals/PowerBackupSignalsConfigFile.h"
+#include "signals/SignalConfigBase.h"
 #include "signals/TriggerConfigFile.h"
 #include "signals/WebAppConfigFile.h"
 #include "support/OutputCapture.h"
@@ -84,6 +85,7 @@ namespace {
 struct FactoryRow {
     unsigned cls;
     const std::type_info* type;  // null: no object
+    bool signalFile = false;     // a signal file, built without signal objects
 };
 
 // The class each configuration class gives; classes without a configuration-file class give
@@ -97,7 +99,7 @@ const FactoryRow kFactoryTable[] = {
     {5, &typeid(CCPXCPSequenceFile)},
     {6, nullptr},
     {7, nullptr},
-    {8, &typeid(ComplexFilterConfigFile)},
+    {8, &typeid(ComplexFilterConfigFile), true},
     {9, nullptr},
     {10, nullptr},
     {11, nullptr},
@@ -151,18 +153,18 @@ const FactoryRow kFactoryTable[] = {
     {59, &typeid(Eth1000BASET1ConfigFile)},
     {60, &typeid(EthRJ45ConfigFile)},
     {61, &typeid(EthernetSpyConfigFile)},
-    {62, &typeid(PowerBackupSignalsConfigFile)},
+    {62, &typeid(PowerBackupSignalsConfigFile), true},
     {63, &typeid(PBConfigFile)},
     {64, &typeid(RemoteConfigFile)},
     {65, &typeid(SerialConfigFile)},
     {66, &typeid(QFXConfigFile)},
     {67, nullptr},
-    {68, &typeid(TriggerConfigFile)},
+    {68, &typeid(TriggerConfigFile), true},
     {69, &typeid(QMDConfigFile)},
     {70, &typeid(QRNConfigFile)},
     {71, &typeid(TTYConfigFile)},
     {72, &typeid(WakeUpLineConfigFile)},
-    {73, &typeid(WebAppConfigFile)},
+    {73, &typeid(WebAppConfigFile), true},
     {74, &typeid(WLANConfigFile)},
     {75, nullptr},
     {76, nullptr},
@@ -201,6 +203,11 @@ TEST_F(FactoryTest, EveryClassGivesItsOwnConfigurationFileClass) {
         ASSERT_NE(file, nullptr);
         EXPECT_EQ(typeid(*file), *row.type) << typeid(*file).name();
         EXPECT_EQ(file->configClass, row.cls);
+        auto* signals = dynamic_cast<SignalConfigBase*>(file.get());
+        EXPECT_EQ(signals != nullptr, row.signalFile);
+        if (signals) {
+            EXPECT_TRUE(signals->noSignalObjects);
+        }
     }
 }
 

@@ -19,6 +19,7 @@
 #include "support/DebugLevel.h"
 #include "support/HangGuard.h"
 #include "support/OutputCapture.h"
+#include "support/SampleClasses.h"
 #include "support/TempConfig.h"
 
 using namespace factorytest;
@@ -442,3 +443,89 @@ TEST_F(ValidationTest, TheSampleConfigurationValidates) {
         EXPECT_EQ(candidate.readFile(name), TempConfig::readSample(name));
     }
 }
+
+namespace {
+// The text with an element that no schema knows first inside the root element: well-formed,
+// refused by the class's schema.
+std::string withUnknownElement(const std::string& text, const std::string& root) {
+    std::string::size_type start = text.find("<" + root);
+    while (start != std::string::npos &&
+           std::string(" \t\r\n>").find(text[start + 1 + root.size()]) == std::string::npos) {
+        start = text.find("<" + root, start + 1);
+    }
+    if (start == std::string::npos) return std::string();
+    std::string::size_type end = text.find('>', start);
+    return text.substr(0, end + 1) + "<qvUnknownElement/>" + text.substr(end + 1);
+}
+
+// The fixed verdict of a class without an object, if it has one.
+const VerdictRow* fixedVerdictOf(unsigned cls) {
+    for (const VerdictRow& row : kFixedVerdicts) {
+        if (row.cls == cls) return &row;
+    }
+    return nullptr;
+}
+
+// How a file is corrupted: well-formed but refused by its schema, or not XML at all.
+enum class Corruption { UnknownElement, NotXml };
+
+std::string corrupted(Corruption how, const ClassFiles& cls) {
+    if (how == Corruption::NotXml) return "this is not XML";
+    return withUnknownElement(TempConfig::readSample(cls.instance), cls.root);
+}
+
+class CorruptedSampleTest : public ValidationTest, public ::testing::WithParamInterface<Corruption> {};
+}  // namespace
+
+TEST_P(CorruptedSampleTest, EachCorruptedFileIsReportedByName) {
+    // Live: the sample's schemas and files, its records naming the candidate directory, so
+    // that the list of invalid files judges the candidate's files as validation does.
+    copyWholeSample(live);
+    for (const ClassFiles& cls : SAMPLE_CLASSES) {
+        live.addRecord(cls.index, record(cls.indexName, cls.schema, cls.instance, candidate.dir()));
+    }
+    copyWholeSample(candidate);
+    ConfigFileAdmin& admin = start();
+    ASSERT_TRUE(admin.valid);
+    ASSERT_EQ(admin.deviceFileInfos.size() + admin.firmwareFileInfos.size(), SAMPLE_CLASSES.size());
+
+    // One class's file corrupted at a time, the others as in the sample.
+    for (const ClassFiles& cls : SAMPLE_CLASSES) {
+        SCOPED_TRACE(cls.indexName);
+        const std::string text = corrupted(GetParam(), cls);
+        ASSERT_FALSE(text.empty()) << "no root element " << cls.root;
+        candidate.writeFile(cls.instance, text);
+        std::vector<std::string> lines;
+        bool result = true;
+        {
+            CaptureStdout out;
+            result = admin.validateConfiguration(candidate.dir().c_str());
+            lines = out.lines();
+        }
+        std::vector<std::string> names;
+        {
+            CaptureStdout out;
+            admin.getInvalidConfigFiles(names);
+        }
+        candidate.copySample(cls.instance);
+
+        if (const VerdictRow* fixed = fixedVerdictOf(ConfigFileBase::classes.at(cls.indexName))) {
+            // Judged by its class alone, whatever the file holds.
+            EXPECT_EQ(result, fixed->valid);
+            EXPECT_EQ(names.empty(), fixed->valid);
+            EXPECT_TRUE(linesStartingWith(lines, "[ERROR]").empty()) << lines.front();
+            continue;
+        }
+        EXPECT_FALSE(result);
+        EXPECT_EQ(linesContaining(lines, "invalid configuration file"),
+                  std::vector<std::string>{"[ERROR] ConfigFileBase::readConfigFile() invalid configuration file \"" +
+                                           std::string(cls.instance) + "\", using defaults"});
+        EXPECT_EQ(names, std::vector<std::string>{cls.instance});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Validation, CorruptedSampleTest,
+                         ::testing::Values(Corruption::UnknownElement, Corruption::NotXml),
+                         [](const ::testing::TestParamInfo<Corruption>& info) {
+                             return info.param == Corruption::NotXml ? "NotXml" : "UnknownElement";
+                         });
