@@ -8,8 +8,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
 #include <memory>
 #include <new>
+#include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "ethernet/EthernetConfigFile.h"
@@ -102,6 +106,12 @@ protected:
         }
         config.addRecord(TempConfig::Firmware, TempConfig::Record("ETHERNET", "Ethernet.xsd", "Ethernet.xml"));
         config.setOverrides();
+        // Files an hour old: the schema cache keeps no copy of a just-written schema whose
+        // release could fall into a count on a slow machine.
+        const struct timespec old[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+        for (const std::string& name : TempConfig::entriesOf(config.dir())) {
+            ASSERT_EQ(::utimensat(AT_FDCWD, config.path(name).c_str(), old, 0), 0) << name;
+        }
         ConfigFileAdmin& admin = quietRegistry();
         ASSERT_TRUE(admin.valid);
         // Whatever the first reads set up once for the whole process is in place before the
