@@ -1,5 +1,6 @@
 #include "settings/NotificationConfigFile.h"
 
+#include <ios>
 #include <iterator>
 #include <string>
 #include <unordered_map>
@@ -62,10 +63,12 @@ void NotificationConfigFile::print(std::ostream& out) const {
         << ", flexray=" << notificationLevels[NS_FLEXRAY] << ", lin=" << notificationLevels[NS_LIN]
         << ", most=" << notificationLevels[NS_MOST] << ", serial=" << notificationLevels[NS_SERIAL]
         << ", camera=" << notificationLevels[NS_CAMERA] << std::endl;
-    // Booleans stay words on the stream afterwards.
+    // Booleans stay words on the stream afterwards; its number base is left as it was.
+    const std::ios::fmtflags base = out.flags() & std::ios::basefield;
     out << std::boolalpha << std::dec << "disk usage warnings: active=" << diskUsageActive
         << ", warningLevel=" << static_cast<unsigned>(warningLevel)
         << ", errorLevel=" << static_cast<unsigned>(errorLevel) << std::endl;
+    out.setf(base, std::ios::basefield);
     out << "power management warnings: twoPowerSources=" << twoPowerSources << std::endl;
     printFooter(out, DumpForm::Plain);
 }

@@ -3,8 +3,9 @@
 #include <iomanip>
 
 std::ostream& operator<<(std::ostream& out, const FaultManagementConfig& config) {
+    out << std::dec;
     if (config.ignoredFaultCodes.empty()) return out << "[INFO] all fault codes are active";
-    out << std::dec << "[INFO] ignored fault codes: ";
+    out << "[INFO] ignored fault codes: ";
     for (faultCode_t code : config.ignoredFaultCodes) {
         out << std::endl << "[INFO] " << std::setw(4) << static_cast<int32_t>(code) << ": " << code;
     }

@@ -87,7 +87,7 @@ TEST_F(NotificationFileTest, TheKeywordParserLogsLevelsByTheirNames) {
               std::vector<std::string>{"[DEBUG] StringMapParser::parse() from XML: debug, parsed: debug"});
 }
 
-TEST_F(NotificationFileTest, DumpHasNoInfoPrefixAndLeavesBooleansAsWords) {
+TEST_F(NotificationFileTest, DumpHasNoInfoPrefixAndLeavesBooleansAsWordsAndTheBaseAsItWas) {
     write(levels("<can>debug</can><most>error</most>") + "<DiskUsage><active>true</active></DiskUsage>",
           "qvzl:backupArchive=\"backup-7.tgz\"");
     auto file = read<File>();
@@ -95,7 +95,8 @@ TEST_F(NotificationFileTest, DumpHasNoInfoPrefixAndLeavesBooleansAsWords) {
     std::ostringstream out;
     out << std::hex;
     file->print(out);
-    out << false;
+    // Booleans stay words; the number base is the caller's again.
+    out << false << ' ' << 255;
     EXPECT_EQ(out.str(),
               "==================== Notification configuration ===================\n"
               "backupArchive=backup-7.tgz\n"
@@ -103,7 +104,7 @@ TEST_F(NotificationFileTest, DumpHasNoInfoPrefixAndLeavesBooleansAsWords) {
               "disk usage warnings: active=true, warningLevel=75, errorLevel=95\n"
               "power management warnings: twoPowerSources=false\n"
               "==================== End of configuration ====================\n"
-              "false");
+              "false ff");
 }
 
 TEST_F(NotificationFileTest, AnInvalidFileDumpsTheDefaults) {

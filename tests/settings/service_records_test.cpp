@@ -12,7 +12,10 @@
 
 TEST(ServiceRecords, FaultManagementPrinter) {
     FaultManagementConfig config;
-    EXPECT_EQ(printed(config), "[INFO] all fault codes are active");
+    // Decimal from here on, also after an empty list.
+    std::ostringstream empty;
+    empty << std::hex << config << ' ' << 12;
+    EXPECT_EQ(empty.str(), "[INFO] all fault codes are active 12");
     config.ignoredFaultCodes = {FC_CONFIGURATION, FC_TEMPERATURE, static_cast<faultCode_t>(1234)};
     std::ostringstream out;
     out << std::hex << config;
