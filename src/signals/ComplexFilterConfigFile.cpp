@@ -1,7 +1,6 @@
 #include "signals/ComplexFilterConfigFile.h"
 
 #include <utility>
-#include <xercesc/util/XMLString.hpp>
 
 #include "framework/XmlText.h"
 #include "platform/signals/EventParser.h"
@@ -126,8 +125,9 @@ void ComplexFilterConfigFile::readItem(const xercesc::Attributes& attributes) {
 
     const XMLCh* signalText = attributes.getValue(signalAttribute().c_str());
     if (!signalText) throwParseException("missing required attribute 'signal'");
-    // A text that is no decimal number throws, which ends the read as a parse error.
-    const int number = xercesc::XMLString::parseInt(signalText);
+    // A text that is no decimal number of 32 bits throws, which ends the read as a parse
+    // error (the same on every ABI).
+    const int32_t number = parseInt32(xmlToUtf8(signalText));
     if (debug >= 2) LogLine(LogLevel::Debug, kClass, "startElement") << "current item's signal reference: " << number;
 
     const char* prefix = signalPrefix(bus);

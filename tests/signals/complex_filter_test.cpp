@@ -165,6 +165,8 @@ TEST_F(ComplexFilterTest, AnItemWithoutValidAttributesEndsTheRead) {
         // The number parser's own error, reported by the reader like a parse error.
         {"<item bus=\"CAN\" signal=\"twelve\"/>",
          "[ERROR] ConfigFileBase::error() parsing XML configuration: invalid character encountered in file "},
+        // Beyond 32 bits: refused on every ABI, never cut to a smaller number.
+        {"<item bus=\"CAN\" signal=\"4294967308\"/>", "[ERROR] ConfigFileBase::error() parsing XML configuration: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
