@@ -1,24 +1,13 @@
 #include "signals/ComplexFilterConfigFile.h"
 
 #include <utility>
-#include <xercesc/util/XMLString.hpp>
 
-#include "framework/XmlText.h"
 #include "platform/signals/EventParser.h"
 #include "platform/util/LogUtil.h"
+#include "signals/SignalItems.h"
 
 namespace {
 const char* const kClass = "ComplexFilterConfigFile";
-
-const std::basic_string<XMLCh>& busAttribute() {
-    static const std::basic_string<XMLCh> name = utf8ToXml("bus");
-    return name;
-}
-
-const std::basic_string<XMLCh>& signalAttribute() {
-    static const std::basic_string<XMLCh> name = utf8ToXml("signal");
-    return name;
-}
 
 // Prefix of the names of a bus kind's recorded signals; null for a kind without signals.
 const char* signalPrefix(busid_t bus) {
@@ -30,18 +19,6 @@ const char* signalPrefix(busid_t bus) {
     case BUSID_GPIO: return SignalConfigBase::DIGITAL_INPUT_PREFIX;
     default: return nullptr;
     }
-}
-
-// Definition of a signal an event names: bus kind 0, 64 bits, scale 1, offset 0.
-inputSignalDef_t eventSignalDefinition(const std::string& name, unsigned int channel) {
-    inputSignalDef_t def;
-    def.name = name;
-    def.displayName = name;
-    def.channel = static_cast<uint8_t>(channel & 0xFF);
-    def.bits = 64;
-    def.scale = 1.0;
-    def.offset = 0.0;
-    return def;
 }
 
 // Creates a Signal for every input of the map that is not registered yet.
@@ -118,25 +95,15 @@ void ComplexFilterConfigFile::startElement(const XMLCh* const uri, const XMLCh* 
 }
 
 void ComplexFilterConfigFile::readItem(const xercesc::Attributes& attributes) {
-    const XMLCh* busText = attributes.getValue(busAttribute().c_str());
-    if (!busText) throwParseException("missing required attribute 'bus'");
-    busid_t bus = BUSID_NONE;
-    if (!BusIdParser(&bus).parse(busText)) throwParseException("invalid attribute value for attribute 'bus'");
-    if (debug >= 2) LogLine(LogLevel::Debug, kClass, "startElement") << "current item's signal bus reference: " << bus;
-
-    const XMLCh* signalText = attributes.getValue(signalAttribute().c_str());
-    if (!signalText) throwParseException("missing required attribute 'signal'");
-    // A text that is no decimal number throws, which ends the read as a parse error.
-    const int number = xercesc::XMLString::parseInt(signalText);
-    if (debug >= 2) LogLine(LogLevel::Debug, kClass, "startElement") << "current item's signal reference: " << number;
-
+    const itemReference_t item = readItemReference(*this, attributes, kClass, false);
+    const busid_t bus = item.bus;
     const char* prefix = signalPrefix(bus);
     if (!prefix) {
         LogLine(LogLevel::Error, kClass, "startElement")
             << "unsupported bus id " << static_cast<unsigned>(bus) << " (" << bus << ")";
         return;
     }
-    parsedFilter.signals.push_back(prefix + std::to_string(number));
+    parsedFilter.signals.push_back(prefix + std::to_string(item.signal));
 }
 
 void ComplexFilterConfigFile::endElement(const XMLCh* const uri, const XMLCh* const localName,

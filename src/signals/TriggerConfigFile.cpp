@@ -3,21 +3,11 @@
 #include <stdexcept>
 #include <utility>
 
-#include "framework/XmlText.h"
 #include "platform/util/LogUtil.h"
+#include "signals/SignalItems.h"
 
 namespace {
 const char* const kClass = "TriggerConfigFile";
-
-const std::basic_string<XMLCh>& busAttribute() {
-    static const std::basic_string<XMLCh> name = utf8ToXml("bus");
-    return name;
-}
-
-const std::basic_string<XMLCh>& signalAttribute() {
-    static const std::basic_string<XMLCh> name = utf8ToXml("signal");
-    return name;
-}
 
 // The recipient lists of one kind in the dump.
 void printRecipients(std::ostream& out, const char* heading, const char* prefix,
@@ -112,21 +102,9 @@ void TriggerConfigFile::startElement(const XMLCh* const uri, const XMLCh* const 
         resetParsedPredefinedEventValues();
     } else if (nameIs(currentElement, TAG_ITEM)) {
         currentItem.clear();
-        const XMLCh* bus = attributes.getValue(busAttribute().c_str());
-        if (!bus) throwParseException("missing required attribute 'bus'");
-        BusIdParser busParser(&currentItem.bus);
-        if (!busParser.parse(bus)) throwParseException("invalid attribute value for attribute 'bus'");
-        if (debug > 1) {
-            LogLine(LogLevel::Debug, kClass, "startElement")
-                << "current item's signal bus reference: " << currentItem.bus;
-        }
-        const XMLCh* signal = attributes.getValue(signalAttribute().c_str());
-        if (!signal) throwParseException("missing required attribute 'signal'");
-        currentItem.signal = static_cast<uint32_t>(parseInt32(xmlToUtf8(signal)));
-        if (debug > 1) {
-            LogLine(LogLevel::Debug, kClass, "startElement")
-                << "current item's signal reference: " << currentItem.signal;
-        }
+        const itemReference_t item = readItemReference(*this, attributes, kClass, true);
+        currentItem.bus = item.bus;
+        currentItem.signal = static_cast<uint32_t>(item.signal);
     } else if (nameIs(currentElement, TAG_TRIGGER)) {
         resetParsedTriggerValues();
     }

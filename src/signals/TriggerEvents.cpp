@@ -10,6 +10,7 @@
 
 #include "platform/signals/EventParser.h"
 #include "platform/util/LogUtil.h"
+#include "signals/SignalItems.h"
 #include "signals/TriggerConfigFile.h"
 
 namespace {
@@ -53,13 +54,7 @@ const baseSignalDef_t* find(const Map& definitions, uint32_t id) {
 template <class Signal>
 void createInput(const std::string& name, unsigned int channel, std::vector<inputSignalDef_t>& created) {
     if (BaseSignal::getInstance(name, nullptr)) return;
-    inputSignalDef_t def;
-    def.name = name;
-    def.displayName = name;
-    def.channel = static_cast<uint8_t>(channel & 0xFF);
-    def.bits = 64;
-    def.scale = 1.0;
-    def.offset = 0.0;
+    const inputSignalDef_t def = eventSignalDefinition(name, channel);
     new Signal(def, true, nullptr);
     created.push_back(def);
 }

@@ -147,6 +147,23 @@ TEST_F(ComplexFilterTest, AnItemOfABusWithoutSignalsIsLoggedAndSkipped) {
     EXPECT_EQ(file->filters[0].signals, std::vector<std::string>{"CAN.signal5"});
 }
 
+TEST_F(ComplexFilterTest, DebugEntriesOfTheItems) {
+    write(filter(item("lin", "-3") + item("Ethernet", "4")));
+    DebugLevel debug(2);
+    auto file = readFile();
+    ASSERT_TRUE(file->isValid());
+    // The number as the file gives it, also in the name.
+    EXPECT_EQ(linesStartingWith(log, "[DEBUG] ComplexFilterConfigFile::startElement()"),
+              (std::vector<std::string>{
+                  "[DEBUG] ComplexFilterConfigFile::startElement() current item's signal bus reference: LIN",
+                  "[DEBUG] ComplexFilterConfigFile::startElement() current item's signal reference: -3",
+                  "[DEBUG] ComplexFilterConfigFile::startElement() current item's signal bus reference: Ethernet",
+                  "[DEBUG] ComplexFilterConfigFile::startElement() current item's signal reference: 4",
+              }));
+    ASSERT_EQ(file->filters.size(), 1u);
+    EXPECT_EQ(file->filters[0].signals, std::vector<std::string>{"LIN.signal-3"});
+}
+
 TEST_F(ComplexFilterTest, AnItemWithoutValidAttributesEndsTheRead) {
     struct Case {
         const char* item;
@@ -165,6 +182,8 @@ TEST_F(ComplexFilterTest, AnItemWithoutValidAttributesEndsTheRead) {
         // The number parser's own error, reported by the reader like a parse error.
         {"<item bus=\"CAN\" signal=\"twelve\"/>",
          "[ERROR] ConfigFileBase::error() parsing XML configuration: invalid character encountered in file "},
+        // Beyond 32 bits: refused on every ABI, never cut to a smaller number.
+        {"<item bus=\"CAN\" signal=\"4294967308\"/>", "[ERROR] ConfigFileBase::error() parsing XML configuration: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);

@@ -279,7 +279,8 @@ TEST_F(TriggerFileTest, DisplayFormatsPrintTheirNames) {
 
 TEST_F(TriggerFileTest, DebugEntriesOfTheRead) {
     write(sms(1, {"+491"}, "Stop now") + mail(1, {"a@example.com"}, "Mail text") +
-          monitor(item("bus=\"FlexRay\" signal=\"12\"")) + trigger("<action>Marker \"M\"</action>"));
+          monitor(item("bus=\"FlexRay\" signal=\"12\"") + item("bus=\"gps\" signal=\"-1\"")) +
+          trigger("<action>Marker \"M\"</action>"));
     DebugLevel debug(2);
     auto file = read<TriggerConfigFile>(true);
     ASSERT_TRUE(file->isValid());
@@ -288,6 +289,9 @@ TEST_F(TriggerFileTest, DebugEntriesOfTheRead) {
                   "[DEBUG] TriggerConfigFile::endElement() textSMS: Stop now",
                   "[DEBUG] TriggerConfigFile::startElement() current item's signal bus reference: FlexRay",
                   "[DEBUG] TriggerConfigFile::startElement() current item's signal reference: 12",
+                  // The id as an unsigned number.
+                  "[DEBUG] TriggerConfigFile::startElement() current item's signal bus reference: GPS",
+                  "[DEBUG] TriggerConfigFile::startElement() current item's signal reference: 4294967295",
                   "[DEBUG] TriggerConfigFile::endElement() TAG_TRIGGER: currentAction=\"Marker \"M\"\"",
               }));
 }
