@@ -29,6 +29,10 @@ class AnalogConfig;
 // object that owns the table; it never owns that field.
 class AbstractParser {
 public:
+    AbstractParser() = default;
+    // A copy is a parser of its own: no handle holds it yet.
+    AbstractParser(const AbstractParser&) {}
+    AbstractParser& operator=(const AbstractParser&) { return *this; }
     virtual ~AbstractParser() = default;
     // Start-tag hook; only the string parsers empty their target.
     virtual bool clearTarget() { return true; }
@@ -36,6 +40,11 @@ public:
     virtual bool parse(const XMLCh* text) = 0;
     // True for parsers whose text must never reach the log.
     virtual bool isSecret() const { return false; }
+
+private:
+    friend class ConfigFileBase;
+    // Handles that hold the parser; the last one deletes it.
+    unsigned long handles = 0;
 };
 
 class ConfigFileBase : public xercesc::DefaultHandler {
@@ -49,18 +58,40 @@ public:
     static constexpr uint64_t MAX_FILE_SIZE = 16u * 1024 * 1024;
 
     // Shared handle of one parser; may be empty (an element that only structures the file).
+    // The parser counts its handles itself: a table entry costs no allocation of its own.
     class parseptr_t {
     public:
         parseptr_t() = default;
-        parseptr_t(AbstractParser* parser);  // takes ownership
-        parseptr_t& operator=(AbstractParser* parser);
-        AbstractParser* get() const { return ptr.get(); }
-        AbstractParser* operator->() const { return ptr.get(); }
-        explicit operator bool() const { return static_cast<bool>(ptr); }
-        void reset() { ptr.reset(); }
+        parseptr_t(AbstractParser* parser) noexcept : ptr(parser) { hold(ptr); }  // takes ownership
+        parseptr_t(const parseptr_t& other) noexcept : ptr(other.ptr) { hold(ptr); }
+        parseptr_t(parseptr_t&& other) noexcept : ptr(other.ptr) { other.ptr = nullptr; }
+        ~parseptr_t() { drop(ptr); }
+        parseptr_t& operator=(AbstractParser* parser) {
+            parseptr_t(parser).swap(*this);
+            return *this;
+        }
+        parseptr_t& operator=(const parseptr_t& other) {
+            parseptr_t(other).swap(*this);
+            return *this;
+        }
+        parseptr_t& operator=(parseptr_t&& other) noexcept {
+            parseptr_t(std::move(other)).swap(*this);
+            return *this;
+        }
+        AbstractParser* get() const { return ptr; }
+        AbstractParser* operator->() const { return ptr; }
+        explicit operator bool() const { return ptr != nullptr; }
+        void reset() { parseptr_t().swap(*this); }
 
     private:
-        std::shared_ptr<AbstractParser> ptr;
+        void swap(parseptr_t& other) noexcept { std::swap(ptr, other.ptr); }
+        static void hold(AbstractParser* parser) noexcept {
+            if (parser) ++parser->handles;
+        }
+        static void drop(AbstractParser* parser) noexcept {
+            if (parser && --parser->handles == 0) delete parser;
+        }
+        AbstractParser* ptr = nullptr;
     };
 
     // Table ordering: descending, without regard to ASCII case; names equal but for case
@@ -71,12 +102,20 @@ public:
             for (;; ++a, ++b) {
                 unsigned char x = static_cast<unsigned char>(*a);
                 unsigned char y = static_cast<unsigned char>(*b);
-                if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + ('a' - 'A'));
-                if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + ('a' - 'A'));
-                if (x != y || x == 0) return x > y;
+                if (x == y) {
+                    if (x == 0) return false;
+                    continue;
+                }
+                x = foldAscii(x);
+                y = foldAscii(y);
+                if (x != y) return x > y;
             }
         }
     };
+    // An ASCII capital letter as its small letter; every other byte as it is.
+    static constexpr unsigned char foldAscii(unsigned char c) {
+        return static_cast<unsigned char>(c - 'A') < 26 ? static_cast<unsigned char>(c | 0x20) : c;
+    }
 
     using ParserMap = std::map<const char*, parseptr_t, TagCompare>;
     using ParserEntry = std::pair<const char*, parseptr_t>;

@@ -14,12 +14,19 @@ std::string xmlToUtf8(const XMLCh* text) {
 }
 
 std::string xmlToUtf8(const XMLCh* text, XMLSize_t length) {
-    std::string out;
-    if (!text || length == 0) return out;
+    if (!text || length == 0) return std::string();
+    // Names and values are short and ASCII: they are copied through a buffer on the stack,
+    // and the string is made once, without filling it first.
+    char buffer[128];
     XMLSize_t ascii = 0;
-    while (ascii < length && text[ascii] < 0x80) ++ascii;
-    out.resize(ascii);
-    for (XMLSize_t i = 0; i < ascii; ++i) out[i] = static_cast<char>(text[i]);
+    while (ascii < length && ascii < sizeof buffer && text[ascii] < 0x80) {
+        buffer[ascii] = static_cast<char>(text[ascii]);
+        ++ascii;
+    }
+    if (ascii == length) return std::string(buffer, ascii);
+    std::string out(buffer, ascii);
+    out.reserve(length);
+    while (ascii < length && text[ascii] < 0x80) out += static_cast<char>(text[ascii++]);
     if (ascii == length) return out;
     out.reserve(length + (length - ascii) * 2);
     for (XMLSize_t i = ascii; i < length; ++i) {
