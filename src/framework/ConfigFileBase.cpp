@@ -387,7 +387,9 @@ void ConfigFileBase::assureFileExistenceAndContent(const std::string& path) {
 
 void ConfigFileBase::startElement(const XMLCh* const, const XMLCh* const localName, const XMLCh* const,
                                   const xercesc::Attributes& attributes) {
-    std::string name = xmlToUtf8(localName);
+    // Converted into the object's own buffers: no allocation per element.
+    const std::string& name = elementName;
+    assignUtf8(elementName, localName);
     if (debug >= 3) {
         LogLine(LogLevel::Debug, "ConfigFileBase", "startElement") << "start XML element: " << name;
     }

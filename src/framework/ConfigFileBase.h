@@ -328,6 +328,8 @@ private:
     std::unique_ptr<ContentForwarder> contentForwarder;
     // Text of the current element delivered since the last tag, in all its runs.
     std::basic_string<XMLCh> pendingText;
+    // Name of the element whose start tag is being handled.
+    std::string elementName;
     // The table entry of currentElement (meaningful while it is not empty).
     ParserMap::iterator currentEntry{};
 

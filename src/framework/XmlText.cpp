@@ -59,6 +59,15 @@ std::string xmlToUtf8(const XMLCh* text, XMLSize_t length) {
     return out;
 }
 
+void assignUtf8(std::string& out, const XMLCh* text) {
+    out.clear();
+    if (!text) return;
+    const XMLCh* c = text;
+    for (; *c != 0 && *c < 0x80; ++c) out += static_cast<char>(*c);
+    // The rest from its first other character on: ASCII characters convert on their own.
+    if (*c != 0) out += xmlToUtf8(c);
+}
+
 namespace {
 // Decodes the well-formed UTF-8 text (no overlong forms, no surrogates, nothing beyond
 // U+10FFFF); false at the first sequence that is not.

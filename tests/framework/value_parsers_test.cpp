@@ -231,6 +231,53 @@ TEST(IntParser, LongHasTheDevicesThirtyTwoBitRangeOnEveryAbi) {
     });
 }
 
+// Texts of digits only, around the lengths and ranges of every target: the parser reads them
+// as the number stream does.
+template <class T>
+void checkDigitsAsStream() {
+    SCOPED_TRACE(std::string("sizeof ") + std::to_string(sizeof(T)));
+    for (const char* text : {"0",
+                             "007",
+                             "9",
+                             "255",
+                             "256",
+                             "9999",
+                             "10000",
+                             "32767",
+                             "32768",
+                             "65535",
+                             "65536",
+                             "999999999",
+                             "2147483647",
+                             "2147483648",
+                             "4294967295",
+                             "4294967296",
+                             "9999999999",
+                             "999999999999999999",
+                             "18446744073709551615",
+                             "18446744073709551616"}) {
+        SCOPED_TRACE(text);
+        T parsed{};
+        T streamed{};
+        CFB::IntParser<T> parser(&parsed);
+        bool accepted = feed(parser, text);
+        EXPECT_EQ(accepted, qv_detail::extractNumber(std::string(text), streamed, std::dec));
+        if (accepted) {
+            EXPECT_EQ(parsed, streamed);
+        }
+    }
+}
+
+TEST(IntParser, DigitTextsReadAsTheNumberStreamReadsThem) {
+    checkDigitsAsStream<unsigned char>();
+    checkDigitsAsStream<signed char>();
+    checkDigitsAsStream<unsigned short>();
+    checkDigitsAsStream<int>();
+    checkDigitsAsStream<unsigned int>();
+    checkDigitsAsStream<long>();
+    checkDigitsAsStream<unsigned long long>();
+}
+
 // ---------------------------------------------------------------------------------------
 // Hexadecimal integers
 
