@@ -499,7 +499,7 @@ void ConfigFileBase::addParsers(std::initializer_list<ParserEntry> entries) {
     }
 }
 
-bool ConfigFileBase::nameIs(const std::string& element, const char* name) {
+bool ConfigFileBase::sameName(const std::string& element, const char* name) {
     // ASCII names compare here; any other byte takes the long way.
     const char* text = element.c_str();
     for (const char* c = text;; ++c, ++name) {
@@ -511,7 +511,7 @@ bool ConfigFileBase::nameIs(const std::string& element, const char* name) {
     }
 }
 
-bool ConfigFileBase::nameIs(const XMLCh* localName, const char* name) {
+bool ConfigFileBase::sameName(const XMLCh* localName, const char* name) {
     // ASCII names compare without a conversion; any other character takes the long way.
     for (const XMLCh* c = localName;; ++c, ++name) {
         unsigned char b = static_cast<unsigned char>(*name);

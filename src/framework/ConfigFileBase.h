@@ -229,8 +229,14 @@ public:
 
     // Whether an element name equals name without regard to ASCII case, as the parser table
     // compares names; the second form takes the local name of a SAX handler.
-    static bool nameIs(const std::string& element, const char* name);
-    static bool nameIs(const XMLCh* localName, const char* name);
+    static bool nameIs(const std::string& element, const char* name) {
+        // Most names a handler tries differ in their first character.
+        return firstMayMatch(static_cast<unsigned char>(element.c_str()[0]), name) && sameName(element, name);
+    }
+    static bool nameIs(const XMLCh* localName, const char* name) {
+        return (*localName >= 0x80 || firstMayMatch(static_cast<unsigned char>(*localName), name)) &&
+               sameName(localName, name);
+    }
 
     // Directory overrides; a relative directory is taken from the working directory at the
     // call. An empty text removes the override.
@@ -311,6 +317,14 @@ protected:
 
 private:
     class ContentForwarder;
+
+    // Whether a name starting with first may equal name (the quick test of nameIs).
+    static bool firstMayMatch(unsigned char first, const char* name) {
+        unsigned char other = static_cast<unsigned char>(*name);
+        return first >= 0x80 || other >= 0x80 || foldAscii(first) == foldAscii(other);
+    }
+    static bool sameName(const std::string& element, const char* name);
+    static bool sameName(const XMLCh* localName, const char* name);
 
     void readInstanceFile();
     void invalidate();

@@ -101,8 +101,15 @@ bool decodeUtf8(const std::string& text, std::basic_string<XMLCh>& out) {
 }  // namespace
 
 std::basic_string<XMLCh> utf8ToXml(const std::string& text) {
-    std::basic_string<XMLCh> out;
-    out.reserve(text.size());
+    // ASCII, the usual text, is copied as it is.
+    std::basic_string<XMLCh> out(text.size(), XMLCh(0));
+    size_t ascii = 0;
+    while (ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80) {
+        out[ascii] = static_cast<XMLCh>(text[ascii]);
+        ++ascii;
+    }
+    if (ascii == text.size()) return out;
+    out.clear();
     if (decodeUtf8(text, out)) return out;
     // Not UTF-8: its ASCII part, '?' for every other byte.
     out.clear();
