@@ -16,6 +16,7 @@
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 
+#include "framework/BlockPool.h"
 #include "framework/ConfigFileInfo.h"
 #include "framework/SchemaCache.h"
 
@@ -34,6 +35,9 @@ public:
     AbstractParser(const AbstractParser&) {}
     AbstractParser& operator=(const AbstractParser&) { return *this; }
     virtual ~AbstractParser() = default;
+    // Parsers are small and made for every object: their blocks are kept for reuse.
+    static void* operator new(std::size_t size) { return takeBlock(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { giveBlock(block, size); }
     // Start-tag hook; only the string parsers empty their target.
     virtual bool clearTarget() { return true; }
     // One run of the element's text; false rejects it and makes the file invalid.
@@ -117,7 +121,8 @@ public:
         return static_cast<unsigned char>(c - 'A') < 26 ? static_cast<unsigned char>(c | 0x20) : c;
     }
 
-    using ParserMap = std::map<const char*, parseptr_t, TagCompare>;
+    using ParserMap =
+        std::map<const char*, parseptr_t, TagCompare, PoolAllocator<std::pair<const char* const, parseptr_t>>>;
     using ParserEntry = std::pair<const char*, parseptr_t>;
 
     class XMLPlatformMonitor {

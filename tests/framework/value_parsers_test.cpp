@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 #include <xercesc/util/NumberFormatException.hpp>
 
@@ -81,6 +82,27 @@ TEST(ParserHandle, SharesItsParserAndTheLastHandleDeletesIt) {
         EXPECT_EQ(alive, 1);  // still held by shared
     }
     EXPECT_EQ(alive, 0);
+}
+
+TEST(ParserHandle, ParsersAndTableEntriesMayEndOnAnotherThreadThanTheirOwn) {
+    int alive = 0;
+    CFB::ParserMap table;
+    std::thread maker([&] {
+        CFB::ParserMap own;
+        for (const char* name : {"a", "b", "c"}) own.emplace(name, new CountingParser(&alive));
+        table.emplace("kept", new CountingParser(&alive));
+        table.emplace("shared", own.begin()->second);
+    });
+    maker.join();
+    // The maker's own table ended with it; what it handed over lives on here.
+    EXPECT_EQ(alive, 2);
+    std::thread other([&] { table.erase("shared"); });
+    other.join();
+    EXPECT_EQ(alive, 1);
+    table.clear();
+    EXPECT_EQ(alive, 0);
+    table.emplace("again", new CountingParser(&alive));
+    EXPECT_EQ(alive, 1);
 }
 
 TEST(ParserTable, OrderedDescendingWithoutRegardToCaseAndFirstRegistrationWins) {
