@@ -90,23 +90,6 @@ ConfigFileBase::XMLPlatformMonitor::~XMLPlatformMonitor() {
 }
 
 // ---------------------------------------------------------------------------------------
-// Parser handles
-
-ConfigFileBase::parseptr_t::parseptr_t(AbstractParser* parser) {
-    try {
-        ptr.reset(parser);
-    } catch (...) {
-        // shared_ptr deletes the parser itself when the count cannot be allocated
-        throw;
-    }
-}
-
-ConfigFileBase::parseptr_t& ConfigFileBase::parseptr_t::operator=(AbstractParser* parser) {
-    ptr.reset(parser);
-    return *this;
-}
-
-// ---------------------------------------------------------------------------------------
 // Construction
 
 // Hands the reader's content events to the object. Before a start or end tag reaches the
@@ -345,7 +328,12 @@ void ConfigFileBase::readInstanceFile() {
 
 void ConfigFileBase::captureLines(const std::string& bytes) {
     std::vector<std::string> lines;
-    lines.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    size_t count = 1;
+    for (const char* p = bytes.data();
+         (p = static_cast<const char*>(std::memchr(p, '\n', bytes.data() + bytes.size() - p))); ++p) {
+        ++count;
+    }
+    lines.reserve(count);
     std::string::size_type start = 0;
     while (start < bytes.size()) {
         std::string::size_type end = bytes.find('\n', start);
@@ -399,7 +387,9 @@ void ConfigFileBase::assureFileExistenceAndContent(const std::string& path) {
 
 void ConfigFileBase::startElement(const XMLCh* const, const XMLCh* const localName, const XMLCh* const,
                                   const xercesc::Attributes& attributes) {
-    std::string name = xmlToUtf8(localName);
+    // Converted into the object's own buffers: no allocation per element.
+    const std::string& name = elementName;
+    assignUtf8(elementName, localName);
     if (debug >= 3) {
         LogLine(LogLevel::Debug, "ConfigFileBase", "startElement") << "start XML element: " << name;
     }
@@ -509,20 +499,28 @@ void ConfigFileBase::addParsers(std::initializer_list<ParserEntry> entries) {
     }
 }
 
-bool ConfigFileBase::nameIs(const std::string& element, const char* name) {
-    return strcasecmp(element.c_str(), name) == 0;
+bool ConfigFileBase::sameName(const std::string& element, const char* name) {
+    // ASCII names compare here; any other byte takes the long way.
+    const char* text = element.c_str();
+    for (const char* c = text;; ++c, ++name) {
+        unsigned char a = static_cast<unsigned char>(*c);
+        unsigned char b = static_cast<unsigned char>(*name);
+        if (a >= 0x80 || b >= 0x80) return strcasecmp(text, name - (c - text)) == 0;
+        if (a != b && foldAscii(a) != foldAscii(b)) return false;
+        if (a == 0) return true;
+    }
 }
 
-bool ConfigFileBase::nameIs(const XMLCh* localName, const char* name) {
+bool ConfigFileBase::sameName(const XMLCh* localName, const char* name) {
     // ASCII names compare without a conversion; any other character takes the long way.
     for (const XMLCh* c = localName;; ++c, ++name) {
-        if (*c >= 0x80 || static_cast<unsigned char>(*name) >= 0x80) {
+        unsigned char b = static_cast<unsigned char>(*name);
+        if (*c >= 0x80 || b >= 0x80) {
             return strcasecmp(xmlToUtf8(localName).c_str(), name - (c - localName)) == 0;
         }
-        char a = static_cast<char>(*c);
-        char b = *name;
-        if ((a >= 'A' && a <= 'Z' ? a + 32 : a) != (b >= 'A' && b <= 'Z' ? b + 32 : b)) return false;
-        if (a == '\0') return true;
+        unsigned char a = static_cast<unsigned char>(*c);
+        if (a != b && foldAscii(a) != foldAscii(b)) return false;
+        if (a == 0) return true;
     }
 }
 

@@ -16,6 +16,7 @@
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 
+#include "framework/BlockPool.h"
 #include "framework/ConfigFileInfo.h"
 #include "framework/SchemaCache.h"
 
@@ -29,13 +30,25 @@ class AnalogConfig;
 // object that owns the table; it never owns that field.
 class AbstractParser {
 public:
+    AbstractParser() = default;
+    // A copy is a parser of its own: no handle holds it yet.
+    AbstractParser(const AbstractParser&) {}
+    AbstractParser& operator=(const AbstractParser&) { return *this; }
     virtual ~AbstractParser() = default;
+    // Parsers are small and made for every object: their blocks are kept for reuse.
+    static void* operator new(std::size_t size) { return takeBlock(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { giveBlock(block, size); }
     // Start-tag hook; only the string parsers empty their target.
     virtual bool clearTarget() { return true; }
     // One run of the element's text; false rejects it and makes the file invalid.
     virtual bool parse(const XMLCh* text) = 0;
     // True for parsers whose text must never reach the log.
     virtual bool isSecret() const { return false; }
+
+private:
+    friend class ConfigFileBase;
+    // Handles that hold the parser; the last one deletes it.
+    unsigned long handles = 0;
 };
 
 class ConfigFileBase : public xercesc::DefaultHandler {
@@ -49,18 +62,40 @@ public:
     static constexpr uint64_t MAX_FILE_SIZE = 16u * 1024 * 1024;
 
     // Shared handle of one parser; may be empty (an element that only structures the file).
+    // The parser counts its handles itself: a table entry costs no allocation of its own.
     class parseptr_t {
     public:
         parseptr_t() = default;
-        parseptr_t(AbstractParser* parser);  // takes ownership
-        parseptr_t& operator=(AbstractParser* parser);
-        AbstractParser* get() const { return ptr.get(); }
-        AbstractParser* operator->() const { return ptr.get(); }
-        explicit operator bool() const { return static_cast<bool>(ptr); }
-        void reset() { ptr.reset(); }
+        parseptr_t(AbstractParser* parser) noexcept : ptr(parser) { hold(ptr); }  // takes ownership
+        parseptr_t(const parseptr_t& other) noexcept : ptr(other.ptr) { hold(ptr); }
+        parseptr_t(parseptr_t&& other) noexcept : ptr(other.ptr) { other.ptr = nullptr; }
+        ~parseptr_t() { drop(ptr); }
+        parseptr_t& operator=(AbstractParser* parser) {
+            parseptr_t(parser).swap(*this);
+            return *this;
+        }
+        parseptr_t& operator=(const parseptr_t& other) {
+            parseptr_t(other).swap(*this);
+            return *this;
+        }
+        parseptr_t& operator=(parseptr_t&& other) noexcept {
+            parseptr_t(std::move(other)).swap(*this);
+            return *this;
+        }
+        AbstractParser* get() const { return ptr; }
+        AbstractParser* operator->() const { return ptr; }
+        explicit operator bool() const { return ptr != nullptr; }
+        void reset() { parseptr_t().swap(*this); }
 
     private:
-        std::shared_ptr<AbstractParser> ptr;
+        void swap(parseptr_t& other) noexcept { std::swap(ptr, other.ptr); }
+        static void hold(AbstractParser* parser) noexcept {
+            if (parser) ++parser->handles;
+        }
+        static void drop(AbstractParser* parser) noexcept {
+            if (parser && --parser->handles == 0) delete parser;
+        }
+        AbstractParser* ptr = nullptr;
     };
 
     // Table ordering: descending, without regard to ASCII case; names equal but for case
@@ -71,14 +106,23 @@ public:
             for (;; ++a, ++b) {
                 unsigned char x = static_cast<unsigned char>(*a);
                 unsigned char y = static_cast<unsigned char>(*b);
-                if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + ('a' - 'A'));
-                if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + ('a' - 'A'));
-                if (x != y || x == 0) return x > y;
+                if (x == y) {
+                    if (x == 0) return false;
+                    continue;
+                }
+                x = foldAscii(x);
+                y = foldAscii(y);
+                if (x != y) return x > y;
             }
         }
     };
+    // An ASCII capital letter as its small letter; every other byte as it is.
+    static constexpr unsigned char foldAscii(unsigned char c) {
+        return static_cast<unsigned char>(c - 'A') < 26 ? static_cast<unsigned char>(c | 0x20) : c;
+    }
 
-    using ParserMap = std::map<const char*, parseptr_t, TagCompare>;
+    using ParserMap =
+        std::map<const char*, parseptr_t, TagCompare, PoolAllocator<std::pair<const char* const, parseptr_t>>>;
     using ParserEntry = std::pair<const char*, parseptr_t>;
 
     class XMLPlatformMonitor {
@@ -190,8 +234,14 @@ public:
 
     // Whether an element name equals name without regard to ASCII case, as the parser table
     // compares names; the second form takes the local name of a SAX handler.
-    static bool nameIs(const std::string& element, const char* name);
-    static bool nameIs(const XMLCh* localName, const char* name);
+    static bool nameIs(const std::string& element, const char* name) {
+        // Most names a handler tries differ in their first character.
+        return firstMayMatch(static_cast<unsigned char>(element.c_str()[0]), name) && sameName(element, name);
+    }
+    static bool nameIs(const XMLCh* localName, const char* name) {
+        return (*localName >= 0x80 || firstMayMatch(static_cast<unsigned char>(*localName), name)) &&
+               sameName(localName, name);
+    }
 
     // Directory overrides; a relative directory is taken from the working directory at the
     // call. An empty text removes the override.
@@ -273,6 +323,14 @@ protected:
 private:
     class ContentForwarder;
 
+    // Whether a name starting with first may equal name (the quick test of nameIs).
+    static bool firstMayMatch(unsigned char first, const char* name) {
+        unsigned char other = static_cast<unsigned char>(*name);
+        return first >= 0x80 || other >= 0x80 || foldAscii(first) == foldAscii(other);
+    }
+    static bool sameName(const std::string& element, const char* name);
+    static bool sameName(const XMLCh* localName, const char* name);
+
     void readInstanceFile();
     void invalidate();
     // This object's handlers, resolver and security manager, for the reader of a parse.
@@ -289,6 +347,8 @@ private:
     std::unique_ptr<ContentForwarder> contentForwarder;
     // Text of the current element delivered since the last tag, in all its runs.
     std::basic_string<XMLCh> pendingText;
+    // Name of the element whose start tag is being handled.
+    std::string elementName;
     // The table entry of currentElement (meaningful while it is not empty).
     ParserMap::iterator currentEntry{};
 

@@ -68,6 +68,27 @@ inline std::istringstream& numberStream(const std::string& text, std::ios_base& 
 // Formatted extraction of a number as the device reads it. One-byte targets go through a
 // signed 16-bit intermediate whose low byte is stored, and always accept; `long` keeps the
 // device's 32-bit range; every other type is extracted directly and rejects a failed read.
+// The value of a text of decimal digits only, too short to leave the range that the
+// extraction reads into (16 bits for one-byte targets, 32 bits for `long`); false for any
+// other text, which the stream then reads.
+template <class T>
+bool plainDecimal(const std::string& text, T& target) {
+    using Read = std::conditional_t<sizeof(T) == 1, int16_t, std::conditional_t<std::is_same_v<T, long>, int32_t, T>>;
+    constexpr std::size_t maxDigits = static_cast<std::size_t>(std::numeric_limits<Read>::digits10);
+    if (text.empty() || text.size() > maxDigits) return false;
+    std::conditional_t<std::is_signed_v<Read>, long long, unsigned long long> value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    if constexpr (sizeof(T) == 1) {
+        target = static_cast<T>(static_cast<uint16_t>(value) & 0xFF);
+    } else {
+        target = static_cast<T>(value);
+    }
+    return true;
+}
+
 template <class T>
 bool extractNumber(const std::string& text, T& target, std::ios_base& (*base)(std::ios_base&)) {
     std::istringstream& in = numberStream(text, base);
@@ -98,7 +119,12 @@ class ConfigFileBase::IntParser : public AbstractParser {
 
 public:
     explicit IntParser(T* target) : target(target) {}
-    bool parse(const XMLCh* text) override { return qv_detail::extractNumber(xmlToUtf8(text), *target, std::dec); }
+    bool parse(const XMLCh* text) override {
+        std::string value = xmlToUtf8(text);
+        // Plain digits, the usual text, are read without the stream; it reads the same.
+        if (qv_detail::plainDecimal(value, *target)) return true;
+        return qv_detail::extractNumber(value, *target, std::dec);
+    }
 
 protected:
     T* target;

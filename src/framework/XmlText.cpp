@@ -14,12 +14,19 @@ std::string xmlToUtf8(const XMLCh* text) {
 }
 
 std::string xmlToUtf8(const XMLCh* text, XMLSize_t length) {
-    std::string out;
-    if (!text || length == 0) return out;
+    if (!text || length == 0) return std::string();
+    // Names and values are short and ASCII: they are copied through a buffer on the stack,
+    // and the string is made once, without filling it first.
+    char buffer[128];
     XMLSize_t ascii = 0;
-    while (ascii < length && text[ascii] < 0x80) ++ascii;
-    out.resize(ascii);
-    for (XMLSize_t i = 0; i < ascii; ++i) out[i] = static_cast<char>(text[i]);
+    while (ascii < length && ascii < sizeof buffer && text[ascii] < 0x80) {
+        buffer[ascii] = static_cast<char>(text[ascii]);
+        ++ascii;
+    }
+    if (ascii == length) return std::string(buffer, ascii);
+    std::string out(buffer, ascii);
+    out.reserve(length);
+    while (ascii < length && text[ascii] < 0x80) out += static_cast<char>(text[ascii++]);
     if (ascii == length) return out;
     out.reserve(length + (length - ascii) * 2);
     for (XMLSize_t i = ascii; i < length; ++i) {
@@ -50,6 +57,15 @@ std::string xmlToUtf8(const XMLCh* text, XMLSize_t length) {
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
     return out;
+}
+
+void assignUtf8(std::string& out, const XMLCh* text) {
+    out.clear();
+    if (!text) return;
+    const XMLCh* c = text;
+    for (; *c != 0 && *c < 0x80; ++c) out += static_cast<char>(*c);
+    // The rest from its first other character on: ASCII characters convert on their own.
+    if (*c != 0) out += xmlToUtf8(c);
 }
 
 namespace {
@@ -85,8 +101,15 @@ bool decodeUtf8(const std::string& text, std::basic_string<XMLCh>& out) {
 }  // namespace
 
 std::basic_string<XMLCh> utf8ToXml(const std::string& text) {
-    std::basic_string<XMLCh> out;
-    out.reserve(text.size());
+    // ASCII, the usual text, is copied as it is.
+    std::basic_string<XMLCh> out(text.size(), XMLCh(0));
+    size_t ascii = 0;
+    while (ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80) {
+        out[ascii] = static_cast<XMLCh>(text[ascii]);
+        ++ascii;
+    }
+    if (ascii == text.size()) return out;
+    out.clear();
     if (decodeUtf8(text, out)) return out;
     // Not UTF-8: its ASCII part, '?' for every other byte.
     out.clear();

@@ -9,6 +9,9 @@
 std::string xmlToUtf8(const XMLCh* text);
 // UTF-8 form of the first length characters of text.
 std::string xmlToUtf8(const XMLCh* text, XMLSize_t length);
+// Replaces out with the UTF-8 form of a zero-terminated text (empty for null), keeping its
+// storage: a string reused for every element allocates only for a longer text.
+void assignUtf8(std::string& out, const XMLCh* text);
 // Parser text of a UTF-8 string.
 std::basic_string<XMLCh> utf8ToXml(const std::string& text);
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 #include <xercesc/util/NumberFormatException.hpp>
 
@@ -81,6 +82,27 @@ TEST(ParserHandle, SharesItsParserAndTheLastHandleDeletesIt) {
         EXPECT_EQ(alive, 1);  // still held by shared
     }
     EXPECT_EQ(alive, 0);
+}
+
+TEST(ParserHandle, ParsersAndTableEntriesMayEndOnAnotherThreadThanTheirOwn) {
+    int alive = 0;
+    CFB::ParserMap table;
+    std::thread maker([&] {
+        CFB::ParserMap own;
+        for (const char* name : {"a", "b", "c"}) own.emplace(name, new CountingParser(&alive));
+        table.emplace("kept", new CountingParser(&alive));
+        table.emplace("shared", own.begin()->second);
+    });
+    maker.join();
+    // The maker's own table ended with it; what it handed over lives on here.
+    EXPECT_EQ(alive, 2);
+    std::thread other([&] { table.erase("shared"); });
+    other.join();
+    EXPECT_EQ(alive, 1);
+    table.clear();
+    EXPECT_EQ(alive, 0);
+    table.emplace("again", new CountingParser(&alive));
+    EXPECT_EQ(alive, 1);
 }
 
 TEST(ParserTable, OrderedDescendingWithoutRegardToCaseAndFirstRegistrationWins) {
@@ -229,6 +251,53 @@ TEST(IntParser, LongHasTheDevicesThirtyTwoBitRangeOnEveryAbi) {
         {" 12 rest", true, 12},
         {"abc", false, 0},
     });
+}
+
+// Texts of digits only, around the lengths and ranges of every target: the parser reads them
+// as the number stream does.
+template <class T>
+void checkDigitsAsStream() {
+    SCOPED_TRACE(std::string("sizeof ") + std::to_string(sizeof(T)));
+    for (const char* text : {"0",
+                             "007",
+                             "9",
+                             "255",
+                             "256",
+                             "9999",
+                             "10000",
+                             "32767",
+                             "32768",
+                             "65535",
+                             "65536",
+                             "999999999",
+                             "2147483647",
+                             "2147483648",
+                             "4294967295",
+                             "4294967296",
+                             "9999999999",
+                             "999999999999999999",
+                             "18446744073709551615",
+                             "18446744073709551616"}) {
+        SCOPED_TRACE(text);
+        T parsed{};
+        T streamed{};
+        CFB::IntParser<T> parser(&parsed);
+        bool accepted = feed(parser, text);
+        EXPECT_EQ(accepted, qv_detail::extractNumber(std::string(text), streamed, std::dec));
+        if (accepted) {
+            EXPECT_EQ(parsed, streamed);
+        }
+    }
+}
+
+TEST(IntParser, DigitTextsReadAsTheNumberStreamReadsThem) {
+    checkDigitsAsStream<unsigned char>();
+    checkDigitsAsStream<signed char>();
+    checkDigitsAsStream<unsigned short>();
+    checkDigitsAsStream<int>();
+    checkDigitsAsStream<unsigned int>();
+    checkDigitsAsStream<long>();
+    checkDigitsAsStream<unsigned long long>();
 }
 
 // ---------------------------------------------------------------------------------------
