@@ -31,11 +31,7 @@ TEST_F(CcpXcpDefaultCopyTest, MissingOrEmptyInstanceIsReadFromTheDefaultCopy) {
     placeDefaultCopy("CCPXCP.xml");
     for (bool empty : {false, true}) {
         SCOPED_TRACE(empty ? "empty" : "missing");
-        if (empty) {
-            config.writeFile("CCPXCP.xml", "");
-        } else {
-            config.removeFile("CCPXCP.xml");
-        }
+        makeMissingOrEmpty(config, "CCPXCP.xml", empty);
         std::unique_ptr<CCPXCPConfigFile> file = readWritten();
         EXPECT_EQ(log, (std::vector<std::string>{
                            missingLine(),

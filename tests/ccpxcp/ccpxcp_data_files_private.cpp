@@ -69,11 +69,7 @@ TEST_P(DataFileDefaultCopyTest, MissingOrEmptyInstanceIsReadFromTheDefaultCopy) 
     const std::string golden = readAt(std::string(QVTEST_GOLDEN_DIR) + "/" + current.indexName + ".txt");
     for (bool empty : {false, true}) {
         SCOPED_TRACE(empty ? "empty" : "missing");
-        if (empty) {
-            config.writeFile(current.instance, "");
-        } else {
-            config.removeFile(current.instance);
-        }
+        makeMissingOrEmpty(config, current.instance, empty);
         std::unique_ptr<ConfigFileBase> file = build();
         ASSERT_NE(file, nullptr);
         EXPECT_EQ(log, (std::vector<std::string>{

@@ -93,11 +93,7 @@ TEST_F(MissingSettingsFileTest, MissingOrEmptyInstanceIsReplacedByTheDefaultCopy
         for (const SettingsCase& c : cases()) {
             SCOPED_TRACE(std::string(c.cls.instance) + (empty ? " empty" : " missing"));
             const std::string sample = placeDefaultCopy(c.cls.instance);
-            if (empty) {
-                config.writeFile(c.cls.instance, "");
-            } else {
-                config.removeFile(c.cls.instance);
-            }
+            makeMissingOrEmpty(config, c.cls.instance, empty);
             {
                 CaptureStdout out;
                 c.readAndCheck(true);

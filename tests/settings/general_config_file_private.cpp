@@ -46,11 +46,7 @@ TEST_F(GeneralDefaultCopyTest, AMissingOrEmptyFileIsReadFromTheDefaultCopy) {
     const std::string sample = placeDefaultCopy("General.xml");
     for (bool empty : {false, true}) {
         SCOPED_TRACE(empty ? "empty" : "missing");
-        if (empty) {
-            config.writeFile("General.xml", "");
-        } else if (config.exists("General.xml")) {
-            config.removeFile("General.xml");
-        }
+        makeMissingOrEmpty(config, "General.xml", empty);
         auto file = readFile();
         EXPECT_TRUE(file->valid);
         EXPECT_EQ(log, (std::vector<std::string>{

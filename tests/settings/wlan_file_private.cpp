@@ -24,11 +24,7 @@ TEST_F(MissingWLANFileTest, AMissingOrEmptyInstanceIsReplacedByTheDefaultCopy) {
     const std::string sample = placeDefaultCopy(WLAN_CLASS.instance);
     for (bool empty : {false, true}) {
         SCOPED_TRACE(empty ? "empty" : "missing");
-        if (empty) {
-            config.writeFile(WLAN_CLASS.instance, "");
-        } else {
-            config.removeFile(WLAN_CLASS.instance);
-        }
+        makeMissingOrEmpty(config, WLAN_CLASS.instance, empty);
         auto file = read<WLANConfigFile>();
         EXPECT_TRUE(file->valid);
         EXPECT_TRUE(file->wlanConfig.active);

@@ -62,6 +62,25 @@ public:
     using SignalConfigBase::runGuarded;
 };
 
+// Every definition section of a signal file's dump when the file defines no signals.
+inline const std::string kNoDefinitionsDump =
+    "[INFO] ==================== CAN signal configuration ============\n"
+    "[INFO] no CAN signals configured\n"
+    "[INFO] ==================== LIN signal configuration ============\n"
+    "[INFO] no LIN signals configured\n"
+    "[INFO] ==================== FlexRay signal configuration ============\n"
+    "[INFO] no FlexRay signals configured\n"
+    "[INFO] ==================== Ethernet signal configuration ============\n"
+    "[INFO] no Ethernet signals configured\n"
+    "[INFO] ==================== Digital input configuration ============\n"
+    "[INFO] no digital inputs configured\n"
+    "[INFO] ==================== Analog input configuration ============\n"
+    "[INFO] no analog inputs configured\n"
+    "[INFO] ==================== Logger signals configuration ============\n"
+    "[INFO] no logger signals configured\n"
+    "[INFO] ==================== GPS signals configuration ============\n"
+    "[INFO] no gps signals configured\n";
+
 inline const ClassFiles& signalTestClass() {
     static const ClassFiles files{"CCPXCPSEQUENCE", "SignalTest.xsd", "SignalTest.xml", TestSignalFile::TAG_ROOT};
     return files;

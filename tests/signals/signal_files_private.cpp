@@ -82,11 +82,7 @@ TEST_F(MissingSignalFileTest, AMissingOrEmptyInstanceIsReplacedByTheDefaultCopy)
         for (const SampleCase& c : sampleCases()) {
             SCOPED_TRACE(std::string(c.cls.instance) + (empty ? " empty" : " missing"));
             const std::string sample = placeDefaultCopy(c.cls.instance);
-            if (empty) {
-                config.writeFile(c.cls.instance, "");
-            } else {
-                config.removeFile(c.cls.instance);
-            }
+            makeMissingOrEmpty(config, c.cls.instance, empty);
             readCase(c, true);
             EXPECT_EQ(errors(),
                       std::vector<std::string>{"[ERROR] ConfigFileBase::assureFileExistenceAndContent() " +

@@ -31,11 +31,7 @@ TEST_F(TriggerDefaultCopyTest, AMissingOrEmptyInstanceIsReadFromTheDefaultCopy) 
     placeDefaultCopy("Trigger.xml");
     for (bool empty : {false, true}) {
         SCOPED_TRACE(empty ? "empty" : "missing");
-        if (empty) {
-            config.writeFile("Trigger.xml", "");
-        } else {
-            config.removeFile("Trigger.xml");
-        }
+        makeMissingOrEmpty(config, "Trigger.xml", empty);
         auto file = read<TriggerConfigFile>(false);
         ASSERT_GE(log.size(), 2u);
         EXPECT_EQ(log[0], missingLine());

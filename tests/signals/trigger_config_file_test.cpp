@@ -10,28 +10,14 @@
 #include <vector>
 
 #include "framework/XmlText.h"
+#include "signals/SignalFileTest.h"
 #include "signals/TriggerFileTest.h"
 
 namespace {
-const char* const kEmptyDump =
+const std::string kEmptyDump =
     "[INFO] ================== Trigger configuration ==================\n"
-    "[INFO] backup archive: \n"
-    "[INFO] ==================== CAN signal configuration ============\n"
-    "[INFO] no CAN signals configured\n"
-    "[INFO] ==================== LIN signal configuration ============\n"
-    "[INFO] no LIN signals configured\n"
-    "[INFO] ==================== FlexRay signal configuration ============\n"
-    "[INFO] no FlexRay signals configured\n"
-    "[INFO] ==================== Ethernet signal configuration ============\n"
-    "[INFO] no Ethernet signals configured\n"
-    "[INFO] ==================== Digital input configuration ============\n"
-    "[INFO] no digital inputs configured\n"
-    "[INFO] ==================== Analog input configuration ============\n"
-    "[INFO] no analog inputs configured\n"
-    "[INFO] ==================== Logger signals configuration ============\n"
-    "[INFO] no logger signals configured\n"
-    "[INFO] ==================== GPS signals configuration ============\n"
-    "[INFO] no gps signals configured\n"
+    "[INFO] backup archive: \n" +
+    kNoDefinitionsDump +
     "[INFO] ==================== Trigger configuration ===================\n"
     "[INFO] SMS:\n"
     "[INFO] EMail:\n"

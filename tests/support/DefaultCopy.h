@@ -46,3 +46,13 @@ inline std::string placeDefaultCopy(const std::string& name) {
     EXPECT_TRUE(out.good()) << FIXED_SCHEMA_DIR << name;
     return text;
 }
+
+// Leaves the instance file name of config missing, or present but empty: the two cases a
+// default copy replaces.
+inline void makeMissingOrEmpty(const TempConfig& config, const std::string& name, bool empty) {
+    if (empty) {
+        config.writeFile(name, "");
+    } else {
+        config.removeFile(name);
+    }
+}
