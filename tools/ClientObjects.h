@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "framework/ConfigFileAdmin.h"
+#include "platform/util/FileUtil.h"
 #include "settings/ServiceConfigFile.h"
 #include "signals/ChannelMappingConfigFile.h"
 
@@ -28,9 +29,8 @@ constexpr const char* kServiceExample = "Service.xml.sample";
 // overrides name.
 inline void registerServiceExample(ConfigFileAdmin& admin, std::string schemaDir, std::string instanceDir) {
     if (admin.firmwareFileInfos.count(CC_SERVICE) != 0) return;
-    for (std::string* dir : {&schemaDir, &instanceDir}) {
-        if (!dir->empty() && dir->back() != '/') *dir += '/';
-    }
+    addTerminatingSlash(schemaDir);
+    addTerminatingSlash(instanceDir);
     // Without the example nothing is registered: the read would put a default copy in its place.
     struct stat st {};
     if (::stat((instanceDir + kServiceExample).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;

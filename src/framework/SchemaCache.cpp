@@ -145,7 +145,7 @@ xercesc::InputSource* LocalSchemaResolver::openSchema(const std::string& systemI
         for (const std::string& directory : allowed) {
             std::string dir = realPath(directory);
             if (dir.empty()) continue;
-            if (dir.back() != '/') dir += '/';
+            addTerminatingSlash(dir);
             resolved.push_back(dir);
         }
         resolvedAll = true;
